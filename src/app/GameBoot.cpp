@@ -1,0 +1,84 @@
+#include "app/GameBoot.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/app/Application.h"
+#include "platform/app/Settings.h"
+#include "platform/log/Debug.h"
+#include "platform/loop/Engine.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/random/Random.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/SceneManager.h"
+#include "scenes/GameScenes.h"
+
+namespace app {
+
+using namespace engine;
+
+std::string DefaultProfileFolder() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/tarmacrush";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/tarmacrush";
+  return ".tarmacrush";
+}
+
+namespace {
+SystemLanguage LanguageOf(const Options& o) {
+  if (!o.language.empty()) return Application::LanguageFromCode(o.language);
+  for (const char* var : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (const char* v = std::getenv(var); v && *v) return Application::LanguageFromCode(v);
+  }
+  return SystemLanguage::English;
+}
+
+void ApplyPreset(const PrefPreset& p) {
+  switch (p.type) {
+    case PrefPreset::Type::String: PlayerPrefs::SetString(p.key, p.stringValue); break;
+    case PrefPreset::Type::Int: PlayerPrefs::SetInt(p.key, p.intValue); break;
+    case PrefPreset::Type::Float: PlayerPrefs::SetFloat(p.key, p.floatValue); break;
+  }
+}
+}  // namespace
+
+bool Boot(const Options& o, std::string& error) {
+  Engine::Reset();
+  Debug::SetEcho(!o.headless);
+
+  Settings::Clear();
+  for (const auto& [k, v] : o.settings) Settings::Set(k, v);
+  if (auto path = Resources::Locate("settings.json")) {
+    std::string settingsError;
+    if (!Settings::Load(path->string(), &settingsError)) Debug::LogError(settingsError);
+  }
+
+  const uint64_t seed =
+      o.seed ? *o.seed
+             : (o.headless ? 1 : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  Random::InitState(seed);
+  Application::SetSystemLanguage(LanguageOf(o));
+  Application::SetInternetReachable(Settings::GetBool("internetReachable", true));
+
+  const std::string profile = o.profile.empty() ? DefaultProfileFolder() : o.profile;
+  PlayerPrefs::Open(profile);
+  for (const PrefPreset& p : o.prefs) ApplyPreset(p);
+
+  scenes::RegisterGameScenes();
+  const std::string first = o.scene.empty() ? scenes::kStartScene : o.scene;
+  if (!SceneManager::Has(first)) {
+    error = "unknown scene '" + first + "'; scenes: ";
+    for (const std::string& n : SceneManager::Names()) error += n + " ";
+    return false;
+  }
+  SceneManager::LoadScene(first);
+  SceneManager::ProcessPendingLoad();
+  return true;
+}
+
+void Shutdown() {
+  Engine::Reset();
+  PlayerPrefs::Close();
+}
+
+}  // namespace app

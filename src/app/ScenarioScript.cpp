@@ -1,0 +1,192 @@
+#include "app/ScenarioScript.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/app/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/log/Debug.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+
+namespace app {
+
+using engine::Debug;
+using engine::GameObject;
+using engine::KeyCode;
+
+std::optional<KeyCode> KeyFromName(const std::string& name) {
+  static const std::pair<const char*, KeyCode> keys[] = {
+      {"Escape", KeyCode::Escape}, {"Back", KeyCode::Escape}, {"Space", KeyCode::Space},
+      {"Return", KeyCode::Return}, {"Left", KeyCode::Left},   {"Right", KeyCode::Right},
+      {"Up", KeyCode::Up},         {"Down", KeyCode::Down},   {"A", KeyCode::A},
+      {"D", KeyCode::D},           {"W", KeyCode::W},         {"S", KeyCode::S},
+      {"P", KeyCode::P},           {"F12", KeyCode::F12}};
+  for (auto& [n, k] : keys) {
+    if (name == n) return k;
+  }
+  return std::nullopt;
+}
+
+std::optional<ScenarioScript> ScenarioScript::Parse(const std::string& text, std::string& error) {
+  auto json = nlohmann::json::parse(text, nullptr, false);
+  if (json.is_discarded() || !json.is_array()) {
+    error = "script: expected a JSON array of steps";
+    return std::nullopt;
+  }
+  ScenarioScript script;
+  for (size_t i = 0; i < json.size(); ++i) {
+    const auto& j = json[i];
+    const std::string where = "script step " + std::to_string(i + 1) + ": ";
+    if (!j.is_object()) {
+      error = where + "expected an object";
+      return std::nullopt;
+    }
+    ScriptStep s;
+    auto number = [&](const char* field, double& out) {
+      if (!j.contains(field)) return true;
+      if (!j[field].is_number()) {
+        error = where + "'" + field + "' must be a number";
+        return false;
+      }
+      out = j[field].get<double>();
+      return true;
+    };
+    auto string = [&](const char* field, std::string& out) {
+      if (!j.contains(field)) return true;
+      if (!j[field].is_string()) {
+        error = where + "'" + field + "' must be a string";
+        return false;
+      }
+      out = j[field].get<std::string>();
+      return true;
+    };
+    double x = 0.5, y = 0.5, finger = 0;
+    if (!number("at", s.at) || !number("wait", s.wait) || !string("when", s.when) || !number("x", x) ||
+        !number("y", y) || !number("finger", finger)) {
+      return std::nullopt;
+    }
+    s.x = static_cast<float>(x);
+    s.y = static_cast<float>(y);
+    s.finger = static_cast<int>(finger);
+    int actions = 0;
+    if (j.contains("touch")) {
+      ++actions;
+      s.action = ScriptStep::Action::Touch;
+      if (!string("touch", s.touchPhase)) return std::nullopt;
+      if (s.touchPhase != "down" && s.touchPhase != "move" && s.touchPhase != "up") {
+        error = where + "'touch' must be down, move or up";
+        return std::nullopt;
+      }
+    }
+    if (j.contains("click")) {
+      ++actions;
+      s.action = ScriptStep::Action::Click;
+      if (!string("click", s.target)) return std::nullopt;
+    }
+    if (j.contains("key")) {
+      ++actions;
+      s.action = ScriptStep::Action::Key;
+      std::string name;
+      if (!string("key", name)) return std::nullopt;
+      auto key = KeyFromName(name);
+      if (!key) {
+        error = where + "unknown key '" + name + "'";
+        return std::nullopt;
+      }
+      s.key = *key;
+    }
+    if (j.contains("text")) {
+      ++actions;
+      s.action = ScriptStep::Action::Text;
+      if (!string("text", s.text) || !string("into", s.target)) return std::nullopt;
+      if (s.target.empty()) {
+        error = where + "'text' needs 'into'";
+        return std::nullopt;
+      }
+    }
+    if (j.contains("stop")) {
+      ++actions;
+      s.action = ScriptStep::Action::Stop;
+    }
+    if (actions != 1) {
+      error = where + "needs exactly one of touch, click, key, text or stop";
+      return std::nullopt;
+    }
+    script.steps_.push_back(std::move(s));
+  }
+  return script;
+}
+
+std::optional<ScenarioScript> ScenarioScript::Load(const std::string& path, std::string& error) {
+  std::ifstream in(path);
+  if (!in) {
+    error = "script: cannot read " + path;
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), error);
+}
+
+bool ScenarioScript::Ready(ScriptStep& step) {
+  const double now = engine::Time::unscaledTime();
+  if (!readySince_) {
+    if (now < step.at - 1e-9) return false;
+    if (!step.when.empty() && !GameObject::Find(step.when)) return false;
+    readySince_ = now;
+  }
+  return now >= *readySince_ + step.wait - 1e-9;
+}
+
+void ScenarioScript::RunFrame() {
+  for (KeyCode k : keysToRelease_) engine::InputFeed::Key(k, false);
+  keysToRelease_.clear();
+  while (!stop_ && next_ < steps_.size() && Ready(steps_[next_])) {
+    Act(steps_[next_]);
+    ++next_;
+    readySince_.reset();
+  }
+}
+
+void ScenarioScript::Act(const ScriptStep& s) {
+  using engine::InputFeed;
+  switch (s.action) {
+    case ScriptStep::Action::Touch: {
+      const engine::Vector2 at{s.x * static_cast<float>(engine::Screen::width()),
+                               (1 - s.y) * static_cast<float>(engine::Screen::height())};
+      if (s.touchPhase == "down") InputFeed::TouchDown(s.finger, at);
+      if (s.touchPhase == "move") InputFeed::TouchMove(s.finger, at);
+      if (s.touchPhase == "up") InputFeed::TouchUp(s.finger, at);
+      break;
+    }
+    case ScriptStep::Action::Click: {
+      GameObject* go = GameObject::Find(s.target);
+      engine::Button* button = go ? go->GetComponent<engine::Button>() : nullptr;
+      if (!button || !button->Press()) {
+        Debug::LogWarning("script: no active, interactable button '" + s.target + "'");
+      }
+      break;
+    }
+    case ScriptStep::Action::Key:
+      InputFeed::Key(s.key, true);
+      keysToRelease_.push_back(s.key);
+      break;
+    case ScriptStep::Action::Text: {
+      GameObject* go = GameObject::Find(s.target);
+      engine::InputField* field = go ? go->GetComponent<engine::InputField>() : nullptr;
+      if (field && field->interactable) {
+        field->Type(s.text);
+      } else {
+        Debug::LogWarning("script: no active input field '" + s.target + "'");
+      }
+      break;
+    }
+    case ScriptStep::Action::Stop: stop_ = true; break;
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,58 @@
+#pragma once
+// Scenario scripts: a JSON array of steps run in order at the input moment.
+// A step waits until its `at` time (seconds of unscaled time since start)
+// and, with `when`, until the named object is active; `wait` adds a delay
+// after that. Then it acts:
+//   {"touch":"down"|"move"|"up","x":0.5,"y":0.8}  screen fractions from the
+//                                                 top-left corner ("finger")
+//   {"click":"Resume_Btn"}     presses the named active, interactable button
+//   {"key":"Escape"}           presses and releases a key
+//   {"text":"Tom","into":"NameField"}  types into an input field
+//   {"stop":true}              ends the run
+// Objects are named by name or by path from the scene root.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/input/Input.h"
+
+namespace app {
+
+struct ScriptStep {
+  enum class Action { Touch, Click, Key, Text, Stop };
+  double at = 0;
+  std::string when;
+  double wait = 0;
+  Action action = Action::Stop;
+  std::string touchPhase;
+  float x = 0, y = 0;
+  int finger = 0;
+  std::string target;  // click: the button; text: the field
+  engine::KeyCode key = engine::KeyCode::None;
+  std::string text;
+};
+
+class ScenarioScript {
+ public:
+  static std::optional<ScenarioScript> Parse(const std::string& json, std::string& error);
+  static std::optional<ScenarioScript> Load(const std::string& path, std::string& error);
+
+  // The input moment: runs every step that is ready.
+  void RunFrame();
+  bool stopRequested() const { return stop_; }
+  bool finished() const { return next_ >= steps_.size(); }
+
+ private:
+  bool Ready(ScriptStep& step);
+  void Act(const ScriptStep& step);
+
+  std::vector<ScriptStep> steps_;
+  size_t next_ = 0;
+  std::optional<double> readySince_;  // when `at` and `when` of the next step held
+  std::vector<engine::KeyCode> keysToRelease_;
+  bool stop_ = false;
+};
+
+std::optional<engine::KeyCode> KeyFromName(const std::string& name);
+
+}  // namespace app

@@ -1,0 +1,67 @@
+#include "platform/app/Settings.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+nlohmann::json& Settings::Values() {
+  static nlohmann::json values = nlohmann::json::object();
+  return values;
+}
+
+bool Settings::Load(const std::string& path, std::string* error) {
+  std::ifstream in(path);
+  if (!in) {
+    if (error) *error = "settings file not found: " + path;
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
+  if (parsed.is_discarded() || !parsed.is_object()) {
+    if (error) *error = "settings file is not a JSON object: " + path;
+    return false;
+  }
+  for (auto& [k, v] : parsed.items()) {
+    if (!Values().contains(k)) Values()[k] = v;  // command-line values win
+  }
+  return true;
+}
+
+void Settings::Set(const std::string& key, const std::string& value) { Values()[key] = value; }
+
+std::string Settings::GetString(const std::string& key, const std::string& fallback) {
+  std::string env = "TARMACRUSH_" + key;
+  std::transform(env.begin(), env.end(), env.begin(), [](char c) {
+    return c == '.' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  });
+  if (const char* e = std::getenv(env.c_str())) return e;
+  auto& v = Values();
+  if (!v.contains(key)) return fallback;
+  const auto& j = v[key];
+  if (j.is_string()) return j.get<std::string>();
+  if (j.is_boolean()) return j.get<bool>() ? "true" : "false";
+  return j.dump();
+}
+
+int Settings::GetInt(const std::string& key, int fallback) {
+  const std::string s = GetString(key, "");
+  if (s.empty()) return fallback;
+  char* end = nullptr;
+  const long v = std::strtol(s.c_str(), &end, 10);
+  return end && *end == '\0' ? static_cast<int>(v) : fallback;
+}
+
+bool Settings::GetBool(const std::string& key, bool fallback) {
+  const std::string s = GetString(key, "");
+  if (s == "true" || s == "1") return true;
+  if (s == "false" || s == "0") return false;
+  return fallback;
+}
+
+void Settings::Clear() { Values() = nlohmann::json::object(); }
+
+}  // namespace engine

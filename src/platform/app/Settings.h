@@ -1,0 +1,26 @@
+#pragma once
+// Settings: service addresses, ids and switches. Read from
+// assets/settings.json, then overridden by TARMACRUSH_<KEY> environment
+// variables (key upper-cased, dots as underscores), then by --set KEY=VALUE.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class Settings {
+ public:
+  // Returns false with a message in `error` when the file is not valid
+  // JSON; the defaults given to the getters stay in force then.
+  static bool Load(const std::string& path, std::string* error);
+  static void Set(const std::string& key, const std::string& value);
+  static std::string GetString(const std::string& key, const std::string& fallback);
+  static int GetInt(const std::string& key, int fallback);
+  static bool GetBool(const std::string& key, bool fallback);
+  static void Clear();
+
+ private:
+  static nlohmann::json& Values();
+};
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#pragma once
+// Game objects: a name, a tag, an active state, a transform in the
+// hierarchy and a list of components.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
+
+namespace engine {
+
+class GameObject final : public Object {
+ public:
+  // Creates an object in the current scene (active, at the origin).
+  static GameObject* Create(std::string name, Transform* parent = nullptr);
+  // Creates a template: kept out of the scene until copied by Instantiate.
+  static GameObject* CreateTemplate(std::string name, Transform* parent = nullptr);
+
+  // Active objects only, as a player would see them. A name with '/' is a
+  // path from a root object.
+  static GameObject* Find(std::string_view nameOrPath);
+  static GameObject* FindWithTag(std::string_view tag);
+  static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+
+  ~GameObject() override;
+
+  std::string TypeName() const override { return "GameObject"; }
+
+  std::string tag = "Untagged";
+  Transform transform{*this};
+
+  bool CompareTag(std::string_view t) const { return tag == t; }
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void SetActive(bool active);
+  bool isTemplate() const { return template_; }
+  bool livesAcrossLoads() const { return persistent_; }
+  // Path of names from the root ("Canvas/PausePanel/Resume_Btn").
+  std::string path() const;
+
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+  }
+  Component* Attach(std::unique_ptr<Component> component);
+
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+    return out;
+  }
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* t = GetComponent<T>()) return t;
+    for (Transform* c : transform.children()) {
+      if (T* t = c->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    CollectInChildren<T>(out, includeInactive);
+    return out;
+  }
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const Transform* t = &transform; t; t = t->parent()) {
+      if (T* c = t->gameObject().GetComponent<T>()) return c;
+    }
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class World;
+  explicit GameObject(std::string name);
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (T* t : GetComponents<T>()) out.push_back(t);
+    for (Transform* c : transform.children()) c->gameObject().CollectInChildren<T>(out, includeInactive);
+  }
+
+  std::vector<std::unique_ptr<Component>> components_;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool template_ = false;
+  bool persistent_ = false;
+  bool destroyPending_ = false;
+  bool counted_ = false;
+};
+
+// Copies a template (or any object) with its children and components. The
+// copy is placed at the template's position unless one is given.
+GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
+GameObject* Instantiate(const GameObject& original, Vector3 position, Vector3 eulerAngles = {},
+                        Transform* parent = nullptr);
+template <class T>
+T* Instantiate(const T& componentOfOriginal, Vector3 position, Vector3 eulerAngles = {}) {
+  const GameObject& go = componentOfOriginal.gameObject();
+  GameObject* copy = Instantiate(go, position, eulerAngles);
+  return copy->GetComponent<T>();
+}
+
+// Destroys at the end of the frame, or after `delay` seconds of game time.
+void Destroy(Object* object, float delay = 0);
+inline void Destroy(Object& object, float delay = 0) { Destroy(&object, delay); }
+void DontDestroyOnLoad(GameObject* object);
+
+}  // namespace engine

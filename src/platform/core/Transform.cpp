@@ -1,0 +1,112 @@
+#include "platform/core/Transform.h"
+
+#include <algorithm>
+#include <numbers>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+
+namespace engine {
+
+namespace {
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+
+Vector3 Rotate(Vector3 v, float degrees) {
+  const float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
+  return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+}  // namespace
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+  Vector3 scaled{local.x * localScale.x, local.y * localScale.y, local.z * localScale.z};
+  Vector3 inParent = Rotate(scaled, localEulerAngles.z) + localPosition;
+  return parent_ ? parent_->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+  Vector3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+  Vector3 v = Rotate(inParent - localPosition, -localEulerAngles.z);
+  auto safeDiv = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+  return {safeDiv(v.x, localScale.x), safeDiv(v.y, localScale.y), safeDiv(v.z, localScale.z)};
+}
+
+Vector3 Transform::position() const {
+  return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+}
+
+void Transform::SetPosition(Vector3 world) {
+  localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+Vector3 Transform::eulerAngles() const {
+  Vector3 e = localEulerAngles;
+  if (parent_) e.z += parent_->eulerAngles().z;
+  return e;
+}
+
+void Transform::SetEulerAngles(Vector3 world) {
+  localEulerAngles = world;
+  if (parent_) localEulerAngles.z -= parent_->eulerAngles().z;
+}
+
+Vector3 Transform::lossyScale() const {
+  Vector3 s = localScale;
+  if (parent_) {
+    Vector3 p = parent_->lossyScale();
+    s = {s.x * p.x, s.y * p.y, s.z * p.z};
+  }
+  return s;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == parent_) return;
+  for (Transform* p = parent; p; p = p->parent_) {
+    if (p == this) return;  // would make a cycle
+  }
+  const Vector3 worldPos = position();
+  const Vector3 worldAngles = eulerAngles();
+  if (parent_) {
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  if (worldPositionStays) {
+    SetPosition(worldPos);
+    SetEulerAngles(worldAngles);
+  }
+  World::Get().OnHierarchyChanged(*owner_);
+}
+
+int Transform::GetSiblingIndex() const {
+  if (!parent_) return World::Get().RootIndexOf(*owner_);
+  auto& s = parent_->children_;
+  return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* at = this;
+  while (!path.empty()) {
+    const size_t slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    const Transform* next = nullptr;
+    for (Transform* c : at->children_) {
+      if (c->owner_->name == part) {
+        next = c;
+        break;
+      }
+    }
+    if (!next) return nullptr;
+    at = next;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return const_cast<Transform*>(at);
+}
+
+Transform& Transform::root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return *t;
+}
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#pragma once
+// The world owns every game object and runs the engine moments over them.
+// Creation during a moment is allowed (new components start next frame);
+// destruction is deferred to the end of the frame.
+#include <functional>
+#include <exception>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+
+namespace engine {
+
+class World {
+ public:
+  static World& Get();
+
+  GameObject* Create(std::string name, Transform* parent, bool asTemplate);
+  Component* Attach(GameObject& go, std::unique_ptr<Component> component);
+  GameObject* Clone(const GameObject& original, Transform* parent);
+  // `due` is a game time, or negative for the end of this frame.
+  void Destroy(Object& object, double due);
+  void MarkPersistent(GameObject& go);
+
+  void SetActive(GameObject& go, bool active);
+  void SetEnabled(Component& c, bool enabled);
+  void OnHierarchyChanged(GameObject& go);
+
+  // While a scene is being built or a template copied, Awake/OnEnable wait
+  // until the whole tree exists and its fields are set.
+  class BuildScope {
+   public:
+    BuildScope();
+    ~BuildScope();
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+  };
+
+  // Engine moments, called by the frame loop in this order.
+  void RunFixedUpdate();
+  void RunStart();
+  void RunUpdate();
+  void RunLateUpdate();
+  void RunDestroys(double gameTime);
+
+  // Destroys every object not marked to live across loads, at once.
+  void DestroySceneObjects();
+  // Destroys everything (shutdown and tests).
+  void Clear();
+
+  const std::vector<GameObject*>& roots() const { return roots_; }
+  int RootIndexOf(const GameObject& go) const;
+  // Every live object in creation order, templates included.
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  // Objects created per tag since the world was cleared.
+  void CountCreated();
+  const std::map<std::string, int>& createdPerTag() const { return createdPerTag_; }
+
+  // Called with each component that stops being enabled (routines end then).
+  std::function<void(Component&)> onComponentDisabled;
+  std::function<void(Component&)> onComponentDestroyed;
+
+ private:
+  void Refresh(GameObject& go);
+  void RefreshSubtree(GameObject& go);
+  void RefreshComponent(Component& c);
+  void QueueStart(Component& c);
+  void DestroyNow(GameObject& go);
+  void DestroyComponentNow(Component& c);
+  void Compact();
+  template <class Fn>
+  void ForLiveStarted(Fn&& fn);
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<GameObject*> roots_;
+  std::vector<Component*> components_;  // creation order; null once destroyed
+  std::vector<Handle> startQueue_;
+  struct PendingDestroy {
+    Handle handle;
+    double due;  // game time; negative means at the end of this frame
+  };
+  std::vector<PendingDestroy> pendingDestroy_;
+  std::vector<Handle> awaitingBuild_;
+  int buildDepth_ = 0;
+  bool needsCompact_ = false;
+  std::map<std::string, int> createdPerTag_;
+};
+
+// Calls into game code: an exception is logged with the class and moment and
+// does not stop the frame.
+void LogCallFailure(const Object& who, const char* moment, const char* what);
+template <class Fn>
+void GuardedCall(const Object& who, const char* moment, Fn&& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    LogCallFailure(who, moment, e.what());
+  } catch (...) {
+    LogCallFailure(who, moment, "unknown exception");
+  }
+}
+
+}  // namespace engine

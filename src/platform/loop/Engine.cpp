@@ -1,0 +1,81 @@
+#include "platform/loop/Engine.h"
+
+#include <array>
+
+#include "platform/app/Application.h"
+#include "platform/core/MonoBehaviour.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/log/Debug.h"
+#include "platform/routines/Routines.h"
+#include "platform/routines/Timers.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/time/Time.h"
+
+namespace engine {
+
+namespace {
+std::array<std::vector<std::function<void()>>, 4> hooks;
+double fixedAccumulator = 0;
+
+void RunHooks(Engine::Phase phase) {
+  for (auto& h : hooks[static_cast<size_t>(phase)]) h();
+}
+}  // namespace
+
+void Engine::AddHook(Phase phase, std::function<void()> hook) {
+  hooks[static_cast<size_t>(phase)].push_back(std::move(hook));
+}
+
+void Engine::ClearHooks() {
+  for (auto& h : hooks) h.clear();
+}
+
+void Engine::Frame(float unscaledDeltaSeconds) {
+  World& world = World::Get();
+  TimeControl::BeginFrame(unscaledDeltaSeconds);
+
+  fixedAccumulator += Time::deltaTime();
+  constexpr double kStep = Time::fixedDeltaTime;
+  while (fixedAccumulator >= kStep - 1e-7) {
+    fixedAccumulator -= kStep;
+    TimeControl::SetInFixedStep(true);
+    world.RunFixedUpdate();
+    RunHooks(Phase::PhysicsStep);
+    TimeControl::SetInFixedStep(false);
+  }
+
+  RunHooks(Phase::Input);
+  InputFeed::ApplyFrame();
+  SceneManager::AdvanceAsyncLoads();
+
+  world.RunStart();
+  world.RunUpdate();
+  Timers::RunFrame();
+  Routines::RunFrame();
+  RunHooks(Phase::Tweens);
+  world.RunLateUpdate();
+  world.RunDestroys(Time::time());
+  SceneManager::ProcessPendingLoad();
+  RunHooks(Phase::Render);
+}
+
+void Engine::Reset() {
+  World& world = World::Get();
+  world.Clear();
+  Routines::Clear();
+  Timers::Clear();
+  TimeControl::Reset();
+  InputFeed::Reset();
+  SceneManager::Reset();
+  Debug::Clear();
+  Application::ClearQuit();
+  fixedAccumulator = 0;
+  world.onComponentDisabled = [](Component& c) { Routines::StopAll(c); };
+  world.onComponentDestroyed = [](Component& c) {
+    Routines::StopAll(c);
+    if (auto* m = dynamic_cast<MonoBehaviour*>(&c)) Timers::CancelAll(*m);
+  };
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// The frame loop. Each frame, in this order:
+//   1. fixed steps (as many as the scaled frame time holds, none at time
+//      scale 0); each runs every FixedUpdate, then the physics step and its
+//      contact callbacks
+//   2. input (scenario scripts act here, then queued events apply)
+//   3. Start of components new since the last frame
+//   4. Update
+//   5. repeating timers, then timed routines
+//   6. tweens
+//   7. LateUpdate
+//   8. deferred destroys
+//   9. a pending scene load
+//  10. render
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+class Engine {
+ public:
+  enum class Phase { PhysicsStep, Input, Tweens, Render };
+
+  // Systems (physics, tweens, the renderer, a scenario script) hook into
+  // their moment of the frame.
+  static void AddHook(Phase phase, std::function<void()> hook);
+  static void ClearHooks();
+
+  static void Frame(float unscaledDeltaSeconds);
+  // Back to a fresh process: no objects, routines, timers, clocks or input.
+  static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+// The SQLite file behind PlayerPrefs: loads every row when opened and saves
+// one value per call. Reports its own failures on stderr.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// One stored value with its type.
+using PrefsValue = std::variant<std::string, int, float>;
+using PrefsValues = std::map<std::string, PrefsValue>;
+
+struct SqliteCloser {
+  void operator()(sqlite3* db) const;
+  void operator()(sqlite3_stmt* statement) const;
+};
+
+class PrefsDatabase {
+ public:
+  // Opens or creates `file` and fills `values` with what it holds. A file
+  // that is not a readable database is moved aside and a fresh one started.
+  // Returns null when no database could be opened at all.
+  static std::unique_ptr<PrefsDatabase> Open(const std::filesystem::path& file,
+                                             PrefsValues& values);
+  PrefsDatabase(std::filesystem::path file, std::unique_ptr<sqlite3, SqliteCloser> db,
+                std::unique_ptr<sqlite3_stmt, SqliteCloser> upsert);
+
+  // Commits the value at once; a failure is reported and otherwise ignored,
+  // since the caller keeps the value in memory anyway.
+  void Write(const std::string& key, const PrefsValue& value);
+
+ private:
+  std::filesystem::path file_;
+  std::unique_ptr<sqlite3, SqliteCloser> db_;
+  // Declared after db_ so it is finalised before the database is closed.
+  std::unique_ptr<sqlite3_stmt, SqliteCloser> upsert_;
+};
+
+}  // namespace engine

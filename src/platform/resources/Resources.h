@@ -1,0 +1,27 @@
+#pragma once
+// Files shipped with the game, looked up by path under assets/. Paths are
+// relative and may not leave the asset folder.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class Resources {
+ public:
+  static void SetRoot(const std::filesystem::path& root);
+  static const std::filesystem::path& root();
+  // Full path of an asset, or nothing when it is missing or escapes the root.
+  static std::optional<std::filesystem::path> Locate(const std::string& relativePath);
+  static std::optional<std::string> ReadText(const std::string& relativePath);
+};
+
+// The packaged files of the app (the localisation file and the like).
+class StreamingAssets {
+ public:
+  static std::optional<std::string> ReadAllText(const std::string& relativePath) {
+    return Resources::ReadText(relativePath);
+  }
+};
+
+}  // namespace engine

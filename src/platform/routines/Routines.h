@@ -1,0 +1,44 @@
+#pragma once
+// The scheduler that owns running routines and resumes them each frame.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Handle.h"
+#include "platform/routines/Routine.h"
+
+namespace engine {
+
+class Component;
+
+struct RoutineId {
+  uint64_t value = 0;
+  explicit operator bool() const { return value != 0; }
+};
+
+class Routines {
+ public:
+  static RoutineId Start(Component& owner, Routine routine);
+  static void Stop(RoutineId id);
+  static void StopAll(const Component& owner);
+  // Resumes every routine whose wait is over (the routines moment).
+  static void RunFrame();
+  static size_t Count();
+  static void Clear();
+
+ private:
+  struct Entry {
+    uint64_t id;
+    Handle owner;
+    Routine routine;
+    bool stopped = false;
+  };
+  static bool Due(const RoutineWake& w);
+  static void Resume(Entry& e);
+  static std::vector<std::unique_ptr<Entry>>& Entries();
+  static void Sweep();
+  static inline uint64_t nextId_ = 1;
+  static inline int depth_ = 0;  // resumes in progress: erase only at depth 0
+};
+
+}  // namespace engine

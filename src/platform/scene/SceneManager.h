@@ -1,0 +1,53 @@
+#pragma once
+// Scenes by name. A scene is a builder function that creates its objects,
+// templates and widgets. Loading destroys every object not marked to live
+// across loads, then builds the new scene; it takes effect at the end of the
+// frame in which it was asked for.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AsyncOperation {
+ public:
+  // 0..0.9 while the scene's pictures load, 1 once the scene is active.
+  float progress() const { return progress_; }
+  bool isDone() const { return done_; }
+  // While false the load waits at 0.9 without activating the scene.
+  bool allowSceneActivation = true;
+
+ private:
+  friend class SceneManager;
+  float progress_ = 0;
+  bool done_ = false;
+};
+
+class SceneManager {
+ public:
+  using Builder = std::function<void()>;
+
+  // `preload` lists asset paths loaded, one per frame, by an asynchronous
+  // load before the scene is built (they give the progress its steps).
+  static void Register(const std::string& name, Builder builder, std::vector<std::string> preload = {});
+  static bool Has(const std::string& name);
+  static std::vector<std::string> Names();
+
+  static void LoadScene(const std::string& name);
+  static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+  static const std::string& activeSceneName();
+  // Names of the scenes loaded since start, in order.
+  static const std::vector<std::string>& loadedScenes();
+
+  // How an asset is preloaded (the renderer loads its texture); by default
+  // the file is only located.
+  static inline std::function<void(const std::string&)> preloader;
+
+  // Frame-loop moments.
+  static void AdvanceAsyncLoads();
+  static void ProcessPendingLoad();
+  static void Reset();
+};
+
+}  // namespace engine
