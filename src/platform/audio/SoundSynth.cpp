@@ -25,7 +25,7 @@ Track EngineLoop(int sr) {
   Track track(1.5, sr, true);
   const double firingHz = track.wholeCycleHz(55);
   const size_t cycles = static_cast<size_t>(std::lround(firingHz * track.size() / sr));
-  Oscillator firing(Wave::Square, sr, firingHz, 0.25f);
+  Oscillator firing(Wave::Square, sr, firingHz, 0.15f);
   Oscillator sub(Wave::Square, sr, track.wholeCycleHz(27.5));
   Oscillator wobble(Wave::Sine, sr, track.wholeCycleHz(6));
   Noise noise(0x0E61E);

@@ -41,6 +41,7 @@ void Engine::Frame(float unscaledDeltaSeconds) {
     fixedAccumulator -= kStep;
     TimeControl::SetInFixedStep(true);
     world.RunFixedUpdate();
+    // physics step and contact callbacks
     RunHooks(Phase::PhysicsStep);
     TimeControl::SetInFixedStep(false);
   }
@@ -53,6 +54,7 @@ void Engine::Frame(float unscaledDeltaSeconds) {
   world.RunUpdate();
   Timers::RunFrame();
   Routines::RunFrame();
+  // tweens
   RunHooks(Phase::Tweens);
   world.RunLateUpdate();
   world.RunDestroys(Time::time());
