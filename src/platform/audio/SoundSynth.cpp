@@ -18,15 +18,15 @@ constexpr float kPeak = 0.891f;  // -1 dBFS
 constexpr double kFadeInSeconds = 0.002;
 constexpr double kFadeOutSeconds = 0.02;
 
-// A low 55 Hz firing pulse with a half-order sub, each firing cycle a little
+// A low 56 Hz firing pulse with a half-order sub, each firing cycle a little
 // louder or softer than the last: the uneven rumble of a running engine. The
 // narrow pulse keeps strong harmonics, which are what a phone speaker plays.
 Track EngineLoop(int sr) {
   Track track(1.5, sr, true);
-  const double firingHz = track.wholeCycleHz(55);
+  const double firingHz = track.wholeCycleHz(56);
   const size_t cycles = static_cast<size_t>(std::lround(firingHz * track.size() / sr));
-  Oscillator firing(Wave::Square, sr, firingHz, 0.15f);
-  Oscillator sub(Wave::Square, sr, track.wholeCycleHz(27.5));
+  Oscillator firing(Wave::Square, sr, firingHz, 0.25f);
+  Oscillator sub(Wave::Square, sr, track.wholeCycleHz(firingHz / 2));
   Oscillator wobble(Wave::Sine, sr, track.wholeCycleHz(6));
   Noise noise(0x0E61E);
   std::vector<float> cycleGain(cycles);

@@ -14,6 +14,11 @@ float Noise::next() {
 
 namespace {
 
+// Share of the distance to the input that a one-pole lowpass covers per sample.
+double OnePoleCoefficient(double cutoffHz, int sampleRate) {
+  return 1 - std::exp(-kTwoPi * cutoffHz / sampleRate);
+}
+
 // Smooths the step of a hard edge over the two samples around it. `t` is the
 // phase since the edge, `dt` the phase advance per sample.
 double PolyBlep(double t, double dt) {
@@ -65,7 +70,7 @@ OnePole::OnePole(float cutoffHz, int sampleRate) : sampleRate_(sampleRate) {
 }
 
 void OnePole::setCutoff(float hz) {
-  a_ = static_cast<float>(1 - std::exp(-kTwoPi * hz / sampleRate_));
+  a_ = static_cast<float>(OnePoleCoefficient(hz, sampleRate_));
 }
 
 float Envelope::at(double t, double gate) const {
@@ -103,9 +108,18 @@ double Track::wholeCycleHz(double hz) const {
 }
 
 void LowpassLoop(std::vector<float>& samples, float cutoffHz, int sampleRate) {
-  OnePole filter(cutoffHz, sampleRate);
-  for (float x : samples) filter.lowpass(x);
-  for (float& x : samples) x = filter.lowpass(x);
+  if (samples.empty()) return;
+  // A pass that starts from state y ends at g * y + c, with g = (1 - a)^n and
+  // c the end of a pass from 0. The loop's own start is the fixed point
+  // c / (1 - g), exact however short the loop is against the filter.
+  const double a = OnePoleCoefficient(cutoffHz, sampleRate);
+  double y = 0;
+  for (float x : samples) y += a * (x - y);
+  y /= 1 - std::pow(1 - a, static_cast<double>(samples.size()));
+  for (float& x : samples) {
+    y += a * (x - y);
+    x = static_cast<float>(y);
+  }
 }
 
 void Normalise(std::vector<float>& samples, float peak) {

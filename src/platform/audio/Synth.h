@@ -84,8 +84,8 @@ class Track {
   std::vector<float> samples_;
 };
 
-// Filters a loop as if it repeated forever: one pass settles the filter on
-// the loop's end, the second is kept, so the first output follows the last.
+// One-pole lowpass of a loop as if it repeated forever: the filter starts in
+// the state the loop's end leaves it in, so the first output follows the last.
 void LowpassLoop(std::vector<float>& samples, float cutoffHz, int sampleRate);
 // Scales so the largest magnitude is `peak` (a silent mix stays silent).
 void Normalise(std::vector<float>& samples, float peak);

@@ -1,0 +1,121 @@
+#include "platform/render/Sprite.h"
+
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+#include <unordered_map>
+
+#include "platform/log/Debug.h"
+#include "platform/resources/Resources.h"
+
+namespace engine {
+
+namespace {
+
+struct PixelSize {
+  int width, height;
+};
+
+// Sprites by path; a null entry remembers a file that failed, so a bad path
+// is reported once and not re-read every frame.
+std::unordered_map<std::string, SpritePtr>& Cache() {
+  static std::unordered_map<std::string, SpritePtr> cache;
+  return cache;
+}
+
+std::optional<PixelSize> PngSize(const std::string& bytes) {
+  // Signature (8 bytes), IHDR length (4) and type (4), then big-endian
+  // width and height.
+  if (bytes.size() < 24 || bytes.compare(12, 4, "IHDR") != 0) return std::nullopt;
+  auto be32 = [&](size_t at) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+  };
+  const uint32_t w = be32(16), h = be32(20);
+  if (w == 0 || h == 0 || w > 1u << 20 || h > 1u << 20) return std::nullopt;
+  return PixelSize{static_cast<int>(w), static_cast<int>(h)};
+}
+
+// The value of `name="..."` inside the root tag, matching whole names only.
+std::optional<std::string> Attribute(const std::string& tag, const std::string& name) {
+  for (size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+    const bool wholeName = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
+    size_t p = at + name.size();
+    while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p]))) ++p;
+    if (!wholeName || p >= tag.size() || tag[p] != '=') continue;
+    ++p;
+    while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p]))) ++p;
+    if (p >= tag.size() || (tag[p] != '"' && tag[p] != '\'')) return std::nullopt;
+    const size_t end = tag.find(tag[p], p + 1);
+    if (end == std::string::npos) return std::nullopt;
+    return tag.substr(p + 1, end - p - 1);
+  }
+  return std::nullopt;
+}
+
+// A length in pixels ("1080" or "1080px"); units that depend on the page
+// (percent, em) are not sizes of the picture.
+std::optional<float> PixelLength(const std::string& value) {
+  char* end = nullptr;
+  const float v = std::strtof(value.c_str(), &end);
+  if (end == value.c_str()) return std::nullopt;
+  const std::string unit(end);
+  if (!unit.empty() && unit != "px") return std::nullopt;
+  return v;
+}
+
+std::optional<PixelSize> SvgSize(const std::string& text) {
+  const size_t open = text.find("<svg");
+  if (open == std::string::npos) return std::nullopt;
+  const size_t close = text.find('>', open);
+  if (close == std::string::npos) return std::nullopt;
+  const std::string tag = " " + text.substr(open + 4, close - open - 4);
+  std::optional<float> w, h;
+  if (auto a = Attribute(tag, "width")) w = PixelLength(*a);
+  if (auto a = Attribute(tag, "height")) h = PixelLength(*a);
+  if ((!w || !h) && Attribute(tag, "viewBox")) {
+    std::istringstream box(*Attribute(tag, "viewBox"));
+    float x, y, bw, bh;
+    if (box >> x >> y >> bw >> bh) {
+      if (!w) w = bw;
+      if (!h) h = bh;
+    }
+  }
+  if (!w || !h || *w <= 0 || *h <= 0) return std::nullopt;
+  return PixelSize{static_cast<int>(*w + 0.5f), static_cast<int>(*h + 0.5f)};
+}
+
+SpritePtr Read(const std::string& path) {
+  auto bytes = Resources::ReadText(path);
+  if (!bytes) {
+    Debug::LogError("Sprite: no picture at assets/" + path);
+    return nullptr;
+  }
+  const bool png = bytes->rfind("\x89PNG\r\n\x1a\n", 0) == 0;
+  auto size = png ? PngSize(*bytes) : SvgSize(*bytes);
+  if (!size) {
+    Debug::LogError("Sprite: cannot read the size of assets/" + path +
+                    (png ? " (damaged PNG header)" : " (expected an SVG with width and height)"));
+    return nullptr;
+  }
+  auto sprite = std::make_shared<Sprite>();
+  sprite->path = path;
+  sprite->width = size->width;
+  sprite->height = size->height;
+  return sprite;
+}
+
+}  // namespace
+
+SpritePtr Sprite::Load(const std::string& path) {
+  auto& cache = Cache();
+  if (auto it = cache.find(path); it != cache.end()) return it->second;
+  SpritePtr sprite = Read(path);
+  cache.emplace(path, sprite);
+  return sprite;
+}
+
+void Sprite::ClearCache() { Cache().clear(); }
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// A picture under assets/ (SVG or PNG) with its size in pixels. Sprites are
+// loaded once per path and shared; the window backend decodes the file
+// itself and draws it at the size given here.
+#include <memory>
+#include <string>
+
+#include "platform/core/Math.h"
+
+namespace engine {
+
+class Sprite;
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+class Sprite {
+ public:
+  // Pixels per world unit: a 100-pixel-wide picture is one unit wide.
+  static constexpr float kPixelsPerUnit = 100;
+
+  std::string path;   // relative to assets/, as given to Load
+  int width = 0;      // pixels, from the SVG width/height attributes or the PNG header
+  int height = 0;
+  float pixelsPerUnit = kPixelsPerUnit;
+  Vector2 pivot{0.5f, 0.5f};  // point of the picture placed at the object's position, 0..1 from bottom-left
+
+  // Size in world units at scale one.
+  Vector2 worldSize() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }
+
+  // The sprite at `path` under assets/, or null (with an error logged once
+  // per path) when the file is missing or its size cannot be read.
+  static SpritePtr Load(const std::string& path);
+  // Forgets loaded sprites (tests, asset reloads).
+  static void ClearCache();
+};
+
+}  // namespace engine
