@@ -4,6 +4,7 @@
 // code can be checked for what it plays and when.
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/AudioBackend.h"
