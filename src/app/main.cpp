@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
+#include "app/WindowRunner.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -18,6 +19,5 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options->headless) return app::RunHeadless(*options);
-  std::fputs("tarmacrush: the window is not available in this build yet; use --headless\n", stderr);
-  return 2;
+  return app::RunWindow(*options);
 }

@@ -2,11 +2,13 @@
 
 #include "platform/scene/SceneManager.h"
 #include "scenes/demo/EngineDemoScene.h"
+#include "scenes/newgameplay/NewGamePlayScene.h"
 
 namespace scenes {
 
 void RegisterGameScenes() {
   engine::SceneManager::Register("EngineDemo", BuildEngineDemoScene);
+  engine::SceneManager::Register("NewGamePlay", BuildNewGamePlayScene, NewGamePlayPictures());
 }
 
 }  // namespace scenes

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 
 #include "platform/audio/SoundSynth.h"
@@ -60,11 +61,12 @@ int main(int argc, char** argv) {
       PrintUsage(std::cout);
       return 0;
     }
-    if (arg == "--rate" && i + 1 < argc) {
+    if (arg == "--rate") {
       try {
+        if (i + 1 == argc) throw std::invalid_argument("missing");
         rate = std::stoi(argv[++i]);
       } catch (const std::exception&) {
-        std::cerr << "render_sounds: --rate needs a number, got \"" << argv[i] << "\"\n";
+        std::cerr << "render_sounds: --rate needs a number of Hz\n";
         return 2;
       }
     } else if (!arg.empty() && arg[0] == '-') {

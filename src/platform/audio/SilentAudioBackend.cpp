@@ -8,6 +8,7 @@
 namespace engine {
 
 VoiceId SilentAudioBackend::Play(const AudioClip& clip, bool loop, float volume) {
+  std::erase_if(voices_, [this](const auto& entry) { return !Live(entry.first); });
   const double now = Time::unscaledTime();
   voices_.emplace(++next_, Voice{&clip, loop, volume, false, 0, now});
   history_.push_back({Call::Play, clip.name(), now});

@@ -56,9 +56,6 @@ float Oscillator::next() {
       v += PolyBlep(p, step_);
       v -= PolyBlep(std::fmod(p + 1 - duty_, 1.0), step_);
       break;
-    case Wave::Saw:
-      v = 2 * p - 1 - PolyBlep(p, step_);
-      break;
   }
   phase_ += step_;
   phase_ -= std::floor(phase_);

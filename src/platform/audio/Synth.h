@@ -20,10 +20,10 @@ class Noise {
   uint32_t state_;
 };
 
-enum class Wave { Sine, Triangle, Square, Saw };
+enum class Wave { Sine, Triangle, Square };
 
-// Square and saw are band-limited (polyBLEP) so high notes do not alias into
-// a harsh buzz on small speakers.
+// The square is band-limited (polyBLEP) so high notes do not alias into a
+// harsh buzz on small speakers; `duty` sets its pulse width.
 class Oscillator {
  public:
   Oscillator(Wave wave, int sampleRate, double hz, float duty = 0.5f);

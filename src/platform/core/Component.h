@@ -58,6 +58,7 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyPending_ = false;
+  bool destroyQueued_ = false;  // Destroy() asked for the end of this frame
 };
 
 // Gives a component type its Clone() and type name. Game classes derive from

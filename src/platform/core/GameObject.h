@@ -102,6 +102,7 @@ class GameObject final : public Object {
   bool template_ = false;
   bool persistent_ = false;
   bool destroyPending_ = false;
+  bool destroyQueued_ = false;  // Destroy() asked for the end of this frame
   bool counted_ = false;
 };
 

@@ -235,7 +235,24 @@ void World::RunLateUpdate() {
 
 // ---- destruction -------------------------------------------------------------
 
-void World::Destroy(Object& object, double due) { pendingDestroy_.push_back({object.handle_, due}); }
+void World::Destroy(Object& object, double due) {
+  pendingDestroy_.push_back({object.handle_, due});
+  if (due >= 0) return;
+  if (auto* go = dynamic_cast<GameObject*>(&object)) go->destroyQueued_ = true;
+  if (auto* c = dynamic_cast<Component*>(&object)) c->destroyQueued_ = true;
+}
+
+bool World::IsDestroyPending(const Object& object) const {
+  const GameObject* go = dynamic_cast<const GameObject*>(&object);
+  if (const auto* c = dynamic_cast<const Component*>(&object)) {
+    if (c->destroyQueued_ || c->destroyPending_) return true;
+    go = c->owner_;
+  }
+  for (const Transform* t = go ? &go->transform : nullptr; t; t = t->parent()) {
+    if (t->gameObject().destroyQueued_ || t->gameObject().destroyPending_) return true;
+  }
+  return false;
+}
 
 void World::RunDestroys(double gameTime) {
   CountCreated();

@@ -23,6 +23,9 @@ class World {
   // `due` is a game time, or negative for the end of this frame.
   void Destroy(Object& object, double due);
   void MarkPersistent(GameObject& go);
+  // True once Destroy() was asked for the object (or its object, or a
+  // parent) at the end of this frame: it still exists but is on its way out.
+  bool IsDestroyPending(const Object& object) const;
 
   void SetActive(GameObject& go, bool active);
   void SetEnabled(Component& c, bool enabled);

@@ -7,10 +7,13 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/log/Debug.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/routines/Routines.h"
 #include "platform/routines/Timers.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/tween/Tweens.h"
 
 namespace engine {
 
@@ -42,12 +45,14 @@ void Engine::Frame(float unscaledDeltaSeconds) {
     TimeControl::SetInFixedStep(true);
     world.RunFixedUpdate();
     // physics step and contact callbacks
+    PhysicsWorld::Get().Step();
     RunHooks(Phase::PhysicsStep);
     TimeControl::SetInFixedStep(false);
   }
 
   RunHooks(Phase::Input);
   InputFeed::ApplyFrame();
+  EventSystem::Process();
   SceneManager::AdvanceAsyncLoads();
 
   world.RunStart();
@@ -55,6 +60,7 @@ void Engine::Frame(float unscaledDeltaSeconds) {
   Timers::RunFrame();
   Routines::RunFrame();
   // tweens
+  Tweens::RunFrame();
   RunHooks(Phase::Tweens);
   world.RunLateUpdate();
   world.RunDestroys(Time::time());
@@ -65,10 +71,13 @@ void Engine::Frame(float unscaledDeltaSeconds) {
 void Engine::Reset() {
   World& world = World::Get();
   world.Clear();
+  PhysicsWorld::Get().Clear();
   Routines::Clear();
   Timers::Clear();
+  Tweens::Clear();
   TimeControl::Reset();
   InputFeed::Reset();
+  EventSystem::Reset();
   SceneManager::Reset();
   Debug::Clear();
   Application::ClearQuit();

@@ -1,5 +1,7 @@
 #include "platform/render/Sprite.h"
 
+#include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <sstream>

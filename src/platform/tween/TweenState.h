@@ -28,4 +28,8 @@ struct TweenState {
   std::function<void()> onComplete;
 };
 
+// Ends a tween; with `complete` (and a live target) it first sets the end
+// value and calls OnComplete.
+void EndTween(TweenState& state, bool complete);
+
 }  // namespace engine

@@ -1,15 +1,31 @@
 #pragma once
-// A text label.
+// A text label. Arabic text must already be shaped and put in visual order
+// by the caller (ArabicShaper); the backend draws the code points as given.
+//
+// Drawn inside the widget's ScreenRect(): font "english" or "arabic", size
+// fontSize reference pixels (x the canvas scale and any localScale), lines
+// split at '\n' with lineSpacing x the font's line height between baselines,
+// placed in the rectangle by `alignment`, in DrawColor().
 #include <string>
 
-#include "platform/core/Component.h"
+#include "platform/ui/Graphic.h"
 
 namespace engine {
 
-class Text : public ScriptBase<Text, Component> {
+enum class TextAnchor {
+  UpperLeft, UpperCenter, UpperRight,
+  MiddleLeft, MiddleCenter, MiddleRight,
+  LowerLeft, LowerCenter, LowerRight,
+};
+
+class Text : public ScriptBase<Text, Graphic> {
  public:
   std::string text;
+  std::string font = "english";
   int fontSize = 48;
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+  float lineSpacing = 1;
+  bool bold = false;
   const std::string* ReportText() const override { return &text; }
 };
 

@@ -1,0 +1,143 @@
+#include "app/WindowRunner.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "app/GameBoot.h"
+#include "app/ScenarioScript.h"
+#include "platform/app/Application.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/input/Input.h"
+#include "platform/log/Debug.h"
+#include "platform/loop/Engine.h"
+#include "platform/sdl/EventPump.h"
+#include "platform/sdl/FrameRenderer.h"
+#include "platform/sdl/GameWindow.h"
+#include "platform/sdl/MixerAudio.h"
+#include "platform/sdl/VideoDriver.h"
+#include "platform/time/Time.h"
+
+namespace app {
+
+using namespace engine;
+
+namespace {
+
+constexpr double kLongestFrame = 0.1;  // seconds; a stall does not become a jump
+constexpr double kPacedFrame = 1.0 / 60;  // seconds
+
+// screenshot-1.png, screenshot-2.png, ...: the first name not yet taken.
+std::string NextScreenshotName() {
+  std::error_code ec;
+  for (int n = 1;; ++n) {
+    std::string name = "screenshot-" + std::to_string(n) + ".png";
+    if (!std::filesystem::exists(name, ec)) return name;
+  }
+}
+
+void SaveNumbered(const sdl::GameWindow& window) {
+  const std::string file = NextScreenshotName();
+  std::string error;
+  if (window.SaveScreenshot(file, error)) {
+    Debug::Log("Screenshot saved to " + file);
+  } else {
+    Debug::LogError(error);
+  }
+}
+
+// Everything the window run opens, closed in the reverse order: the scene
+// (and its sounds) before the audio device, textures before the window.
+struct WindowSession {
+  struct SdlShutdown {
+    ~SdlShutdown() { SDL_Quit(); }
+  } sdlShutdown;  // members end in reverse order: this one last
+  sdl::GameWindow window;
+  std::unique_ptr<sdl::FrameRenderer> renderer;
+  bool booted = false;
+
+  ~WindowSession() {
+    Engine::ClearHooks();
+    if (booted) Shutdown();
+    Audio::SetBackend(nullptr);
+  }
+};
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "tarmacrush: %s\n", message.c_str());
+  return 2;
+}
+
+}  // namespace
+
+int RunWindow(const Options& o) {
+  std::optional<ScenarioScript> script;
+  std::string error;
+  if (!o.script.empty()) {
+    script = ScenarioScript::Load(o.script, error);
+    if (!script) return Fail(error);
+  }
+
+  Debug::SetEcho(true);  // what goes wrong opening the devices is shown at once
+  WindowSession session;
+  sdl::WindowOptions windowOptions;
+  windowOptions.hidden = sdl::ChooseVideoDriver();
+  windowOptions.software = windowOptions.hidden;
+  if (!session.window.Open(windowOptions, error)) return Fail(error);
+  // Frames drawn offscreen are for pictures and tests: no sound card wanted.
+  if (windowOptions.hidden) setenv("SDL_AUDIODRIVER", "dummy", 0);
+  if (auto audio = sdl::OpenMixerAudio(error)) {
+    Audio::SetBackend(std::move(audio));
+  } else {
+    std::fprintf(stderr, "tarmacrush: playing without sound: %s\n", error.c_str());
+  }
+  session.renderer = std::make_unique<sdl::FrameRenderer>(session.window.renderer());
+  session.renderer->Install();
+  sdl::EventPump events(session.window.window());
+
+  // The scene is built for the real window, so it must know its size first.
+  session.window.SyncScreenSize();
+  session.booted = true;
+  if (!Boot(o, error)) return Fail(error);
+  Debug::Log("Window " + std::to_string(Screen::width()) + "x" + std::to_string(Screen::height()) + ", renderer " +
+             session.window.rendererName() + (session.window.hasVsync() ? " with vsync" : " without vsync"));
+  if (script) Engine::AddHook(Engine::Phase::Input, [&] { script->RunFrame(); });
+
+  // Without vsync (offscreen, or a software renderer) the loop keeps itself
+  // to 60 frames a second instead of spinning.
+  const bool paced = !session.window.hasVsync();
+  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  while (true) {
+    events.Poll();
+    if (events.quitRequested()) break;
+    session.window.SyncScreenSize();
+
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double elapsed = static_cast<double>(now - last) / ticksPerSecond;
+    last = now;
+    Engine::Frame(static_cast<float>(std::min(elapsed, kLongestFrame)));
+
+    if (o.screenshotAt && Time::unscaledTime() >= *o.screenshotAt) {
+      return session.window.SaveScreenshot(o.screenshotFile, error) ? 0 : Fail(error);
+    }
+    // The key, pressed or scripted, saves the frame it ends.
+    if (Input::GetKeyDown(KeyCode::F12)) SaveNumbered(session.window);
+    session.window.Present();
+    if (o.seconds > 0 && Time::unscaledTime() >= o.seconds) break;
+    if (Application::quitRequested() || (script && script->stopRequested())) break;
+    if (paced) {
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
+      if (spent < kPacedFrame) SDL_Delay(static_cast<Uint32>((kPacedFrame - spent) * 1000));
+    }
+  }
+  if (o.screenshotAt) return Fail("the run ended before the screenshot time");
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#pragma once
+// A collider's outline as boxes and circles in its object's frame (origin at
+// the object, axes unrotated), already scaled by the object's lossy scale.
+// The physics world places these parts on a Box2D body.
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace engine {
+
+struct ShapePart {
+  enum class Form { Box, Circle };
+  Form form = Form::Box;
+  Vector2 center;
+  Vector2 halfSize;  // boxes
+  float radius = 0;  // circles
+};
+using Shape = std::vector<ShapePart>;
+
+// `scale` is the object's lossy scale (x, y); sizes are taken as magnitudes.
+ShapePart BoxPart(Vector2 center, Vector2 size, Vector2 scale);
+// The radius grows with the larger of the two scales, so a circle stays round.
+ShapePart CirclePart(Vector2 center, float radius, Vector2 scale);
+// A capsule lying along x or y, `length` from tip to tip: a box between two
+// half circles, or one circle when it is no longer than it is wide.
+Shape CapsuleParts(Vector2 center, float radius, float length, bool alongX, Vector2 scale);
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "platform/physics/FixtureBuilder.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+// Box2D rejects shapes without area; a collider scaled to nothing keeps a
+// speck of a shape so that it still exists in the world.
+constexpr float kMinExtent = 0.001f;
+constexpr float kTolerance = 1e-5f;
+
+bool Near(float a, float b) { return std::fabs(a - b) <= kTolerance * std::max(1.0f, std::fabs(a)); }
+bool Near(Vector2 a, Vector2 b) { return Near(a.x, b.x) && Near(a.y, b.y); }
+bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+}  // namespace
+
+std::vector<PlacedPart> PlaceParts(const Shape& shape, Vector2 offset, float angle) {
+  const float c = std::cos(angle), s = std::sin(angle);
+  std::vector<PlacedPart> placed;
+  placed.reserve(shape.size());
+  for (const ShapePart& part : shape) {
+    PlacedPart p{part, angle};
+    const Vector2 v = part.center;
+    p.part.center = Vector2{v.x * c - v.y * s, v.x * s + v.y * c} + offset;
+    placed.push_back(p);
+  }
+  return placed;
+}
+
+bool SamePlacement(const std::vector<PlacedPart>& a, const std::vector<PlacedPart>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const ShapePart &pa = a[i].part, &pb = b[i].part;
+    if (pa.form != pb.form || !Near(pa.center, pb.center) || !Near(pa.halfSize, pb.halfSize) ||
+        !Near(pa.radius, pb.radius) || !Near(a[i].angle, b[i].angle)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::vector<b2Fixture*> CreateFixtures(b2Body& body, const std::vector<PlacedPart>& parts, bool sensor,
+                                       Handle collider) {
+  std::vector<b2Fixture*> fixtures;
+  for (const PlacedPart& p : parts) {
+    const ShapePart& part = p.part;
+    if (!Finite(part.center) || !Finite(part.halfSize) || !std::isfinite(part.radius) || !std::isfinite(p.angle)) {
+      continue;  // a broken transform gives no shape rather than a broken world
+    }
+    b2PolygonShape box;
+    b2CircleShape circle;
+    b2FixtureDef def;
+    if (part.form == ShapePart::Form::Box) {
+      box.SetAsBox(std::max(part.halfSize.x, kMinExtent), std::max(part.halfSize.y, kMinExtent),
+                   b2Vec2(part.center.x, part.center.y), p.angle);
+      def.shape = &box;
+    } else {
+      circle.m_p.Set(part.center.x, part.center.y);
+      circle.m_radius = std::max(part.radius, kMinExtent);
+      def.shape = &circle;
+    }
+    def.density = 1;
+    def.friction = 0.4f;
+    def.isSensor = sensor;
+    def.userData.pointer = PackHandle(collider);
+    fixtures.push_back(body.CreateFixture(&def));
+  }
+  return fixtures;
+}
+
+uintptr_t PackHandle(Handle h) {
+  static_assert(sizeof(uintptr_t) >= 8, "a handle is packed into fixture user data");
+  return (uintptr_t(h.index) << 32) | h.generation;
+}
+
+Handle UnpackHandle(uintptr_t packed) {
+  return Handle{static_cast<uint32_t>(packed >> 32), static_cast<uint32_t>(packed & 0xffffffffu)};
+}
+
+Handle ColliderOf(b2Fixture& fixture) { return UnpackHandle(fixture.GetUserData().pointer); }
+
+}  // namespace engine

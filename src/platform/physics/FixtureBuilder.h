@@ -1,0 +1,34 @@
+#pragma once
+// Turns collider outlines into Box2D fixtures on a body. A collider's
+// fixtures carry its handle, so a fixture always names its collider and a
+// fixture outliving its collider names nobody.
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Handle.h"
+#include "platform/physics/ColliderShape.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace engine {
+
+// A part of an outline placed in a body's frame.
+struct PlacedPart {
+  ShapePart part;   // center in the body frame
+  float angle = 0;  // radians, boxes only
+};
+
+// Places an outline whose object frame sits at `offset`, turned by `angle`
+// radians, in the body frame.
+std::vector<PlacedPart> PlaceParts(const Shape& shape, Vector2 offset, float angle);
+// Equal within rounding: the fixtures need not be rebuilt.
+bool SamePlacement(const std::vector<PlacedPart>& a, const std::vector<PlacedPart>& b);
+std::vector<b2Fixture*> CreateFixtures(b2Body& body, const std::vector<PlacedPart>& parts, bool sensor,
+                                       Handle collider);
+
+uintptr_t PackHandle(Handle h);
+Handle UnpackHandle(uintptr_t packed);
+Handle ColliderOf(b2Fixture& fixture);
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "platform/physics/Physics.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/FixtureBuilder.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace engine {
+
+namespace {
+// Box2D needs a finite segment; this is far beyond any scene.
+constexpr float kLongestRay = 1e6f;
+
+class RayCollector final : public b2RayCastCallback {
+ public:
+  RayCollector(float length, bool hitTriggers) : length_(length), hitTriggers_(hitTriggers) {}
+  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    if (fixture->IsSensor() && !hitTriggers_) return -1;  // look through it
+    auto* collider = static_cast<Collider*>(ObjectTable::Find(ColliderOf(*fixture)));
+    if (!collider) return -1;
+    RaycastHit hit;
+    hit.collider = collider;
+    hit.point = {point.x, point.y, 0};
+    hit.normal = {normal.x, normal.y, 0};
+    hit.distance = fraction * length_;
+    hits.push_back(hit);
+    return 1;  // keep going: every hit is collected, then sorted
+  }
+  std::vector<RaycastHit> hits;
+
+ private:
+  float length_;
+  bool hitTriggers_;
+};
+}  // namespace
+
+Transform* RaycastHit::transform() const { return collider ? &collider->transform() : nullptr; }
+RigidbodyBase* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+
+void Physics::IgnoreCollision(Collider& a, Collider& b, bool ignore) { PhysicsWorld::Get().SetIgnored(a, b, ignore); }
+
+bool Physics::GetIgnoreCollision(const Collider& a, const Collider& b) {
+  return PhysicsWorld::Get().IsIgnored(a.handle(), b.handle());
+}
+
+bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit, bool hitTriggers) {
+  std::vector<RaycastHit> hits = RaycastAll(origin, direction, maxDistance, hitTriggers);
+  if (hits.empty()) return false;
+  hit = hits.front();
+  return true;
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, bool hitTriggers) {
+  const float planar = std::hypot(direction.x, direction.y);
+  const float length = std::min(maxDistance, kLongestRay);
+  if (!(planar > 0) || !std::isfinite(planar) || !(length > 0) || !std::isfinite(origin.x) ||
+      !std::isfinite(origin.y)) {
+    return {};
+  }
+  PhysicsWorld& world = PhysicsWorld::Get();
+  world.Sync();
+  const b2Vec2 from(origin.x, origin.y);
+  const b2Vec2 to = from + length * b2Vec2(direction.x / planar, direction.y / planar);
+  RayCollector collector(length, hitTriggers);
+  world.simulation().RayCast(&collector, from, to);
+
+  std::vector<RaycastHit>& hits = collector.hits;
+  std::stable_sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
+  // A capsule is several fixtures: keep its nearest.
+  std::vector<RaycastHit> unique;
+  for (const RaycastHit& h : hits) {
+    const bool seen = std::any_of(unique.begin(), unique.end(), [&](auto& u) { return u.collider == h.collider; });
+    if (!seen) unique.push_back(h);
+  }
+  for (RaycastHit& h : unique) h.point.z = origin.z;
+  return unique;
+}
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#pragma once
+// The one physics world: a Box2D world kept in step with the scene and
+// stepped by the frame loop at every fixed step (rules in Rigidbody.h and
+// Collider.h). Colliders and rigid bodies join when they become live and
+// leave when they stop; which body a collider sits on, its fixtures and the
+// bodies' poses are worked out from the scene at each step and before each
+// query. Components keep no Box2D state, so Instantiate's copies start clean.
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/physics/FixtureBuilder.h"
+#include "platform/physics/RigidbodyConstraints.h"
+
+class b2Body;
+class b2Fixture;
+class b2Joint;
+class b2World;
+
+namespace engine {
+
+class Collider;
+class ContactTracker;
+class GameObject;
+class RigidbodyBase;
+
+class PhysicsWorld {
+ public:
+  static PhysicsWorld& Get();
+  PhysicsWorld();
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  void AddCollider(Collider& collider);
+  void RemoveCollider(Collider& collider);
+  void AddBody(RigidbodyBase& body);
+  void RemoveBody(RigidbodyBase& body);
+
+  // One fixed step: sync with the scene, simulate, write poses back, then
+  // deliver the contacts that began.
+  void Step();
+  // Brings the Box2D world up to date with the scene without simulating.
+  void Sync();
+  // Forgets every body, contact and ignored pair (engine reset).
+  void Clear();
+
+  void SetIgnored(const Collider& a, const Collider& b, bool ignore);
+  bool IsIgnored(Handle a, Handle b) const;
+
+  b2World& simulation() { return *world_; }
+
+ private:
+  struct Pose {
+    Vector2 position;
+    float degrees = 0;
+    bool operator==(const Pose&) const = default;
+  };
+  struct BodyRecord {
+    b2Body* body = nullptr;
+    Handle object;     // the game object whose transform the body follows
+    Handle rigidbody;  // null for the static body of an object's colliders
+    Pose written;      // transform pose last given to or taken from the body
+    b2Joint* freezeJoint = nullptr;
+    RigidbodyConstraints jointAxes = RigidbodyConstraints::None;
+    bool teleported = false;
+    bool massDirty = true;
+    float appliedMass = 0;
+    // Within a step.
+    Vector2 anchor;
+    float anchorAngle = 0;
+    std::optional<Vector2> velocityBeforeMove;
+    std::optional<float> spinBeforeTurn;
+  };
+  struct ColliderRecord {
+    std::vector<b2Fixture*> fixtures;
+    Handle host;  // key of the body holding the fixtures
+    std::vector<PlacedPart> placed;
+    bool sensor = false;
+  };
+
+  static Pose PoseOf(const GameObject& go);
+  BodyRecord& CreateBody(Handle key, GameObject& go, RigidbodyBase* rigidbody);
+  void DestroyBody(Handle key, BodyRecord& record);
+  void SyncRigidbody(BodyRecord& record, RigidbodyBase& rb);
+  void SyncPose(BodyRecord& record);
+  void SyncCollider(Handle key, ColliderRecord& record);
+  void DestroyFixtures(ColliderRecord& record);
+  void ReleaseUnusedStaticBodies();
+  void ApplyMass(BodyRecord& record, const RigidbodyBase& rb);
+  void SyncFreezeJoint(BodyRecord& record, const RigidbodyBase& rb);
+
+  // PhysicsStep.cpp
+  void BeforeStep(BodyRecord& record, RigidbodyBase& rb, float dt);
+  void AfterStep(BodyRecord& record, RigidbodyBase& rb);
+  void WriteBackPoses();
+
+  std::unique_ptr<ContactTracker> contacts_;
+  std::unique_ptr<b2World> world_;
+  b2Body* ground_ = nullptr;  // anchor of the joints holding frozen bodies
+  // Keyed by the rigid body's handle, or by the object's for static bodies.
+  std::unordered_map<Handle, BodyRecord, HandleHash> bodies_;
+  std::unordered_map<Handle, ColliderRecord, HandleHash> colliders_;
+};
+
+}  // namespace engine

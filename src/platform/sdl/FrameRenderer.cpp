@@ -1,0 +1,38 @@
+#include "platform/sdl/FrameRenderer.h"
+
+#include "platform/loop/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/sdl/Convert.h"
+
+namespace engine::sdl {
+
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer),
+      textures_(renderer),
+      lines_(renderer, fonts_),
+      world_(renderer, textures_),
+      ui_(renderer, textures_, fonts_, lines_) {}
+
+FrameRenderer::~FrameRenderer() {
+  // Engine hooks cannot be removed one by one; the owner clears them.
+  if (installed_) SceneManager::preloader = nullptr;
+}
+
+void FrameRenderer::Install() {
+  installed_ = true;
+  Engine::AddHook(Engine::Phase::Render, [this] { Draw(); });
+  SceneManager::preloader = [this](const std::string& path) { textures_.Preload(path); };
+}
+
+void FrameRenderer::Draw() {
+  const SDL_Color bg = ToSdlColor(background);
+  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+  SDL_RenderClear(renderer_);
+  if (const Camera* camera = Camera::main()) world_.Draw(*camera);
+  ui_.Draw();
+  lines_.EndFrame();
+  fonts_.EndFrame();
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,104 @@
+#include "platform/sdl/TextureCache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/log/Debug.h"
+#include "platform/render/Sprite.h"
+#include "platform/resources/Resources.h"
+
+namespace engine::sdl {
+
+namespace {
+constexpr int kSmallestStep = -8;  // 1/16 of the picture's own size
+constexpr int kLargestStep = 6;    // 8 times it
+
+bool HasExtension(const std::string& path, const char* extension) {
+  const size_t n = SDL_strlen(extension);
+  return path.size() >= n && SDL_strcasecmp(path.c_str() + path.size() - n, extension) == 0;
+}
+
+// The half octave at or above `scale`.
+int StepFor(float scale) {
+  if (!(scale > 0)) return 0;
+  const int step = static_cast<int>(std::ceil(std::log2(scale) * 2 - 1e-4));
+  return std::clamp(step, kSmallestStep, kLargestStep);
+}
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info;
+  const bool known = SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0;
+  maxTextureSide_ = known ? std::min(info.max_texture_width, info.max_texture_height) : 4096;
+  if (maxTextureSide_ <= 0) maxTextureSide_ = 4096;
+}
+
+TextureCache::~TextureCache() {
+  for (auto& [key, texture] : textures_) SDL_DestroyTexture(texture);
+}
+
+SDL_Texture* TextureCache::Get(const Sprite& sprite, float drawnWidth, float drawnHeight) {
+  if (failed_.count(sprite.path) || sprite.width <= 0 || sprite.height <= 0) return nullptr;
+  const bool svg = HasExtension(sprite.path, ".svg");
+  int step = 0;
+  if (svg) {
+    const float scale = std::max(drawnWidth / static_cast<float>(sprite.width), drawnHeight / static_cast<float>(sprite.height));
+    step = StepFor(scale);
+  }
+  const auto key = std::make_pair(sprite.path, step);
+  if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+
+  double scale = std::pow(2.0, step / 2.0);
+  const int longest = std::max(sprite.width, sprite.height);
+  scale = std::min(scale, static_cast<double>(maxTextureSide_) / longest);
+  const int w = std::max(1, static_cast<int>(std::lround(sprite.width * scale)));
+  const int h = std::max(1, static_cast<int>(std::lround(sprite.height * scale)));
+  SDL_Texture* texture = Load(sprite.path, svg, w, h);
+  if (!texture) {
+    failed_.insert(sprite.path);
+    return nullptr;
+  }
+  textures_.emplace(key, texture);
+  return texture;
+}
+
+void TextureCache::Preload(const std::string& path) {
+  if (!HasExtension(path, ".svg") && !HasExtension(path, ".png")) {
+    if (!Resources::Locate(path)) Debug::LogWarning("Missing asset " + path);
+    return;
+  }
+  if (SpritePtr sprite = Sprite::Load(path)) {
+    Get(*sprite, static_cast<float>(sprite->width), static_cast<float>(sprite->height));
+  }
+}
+
+SDL_Texture* TextureCache::Load(const std::string& path, bool svg, int width, int height) {
+  const auto file = Resources::Locate(path);
+  if (!file) {
+    Debug::LogError("Texture: no picture at assets/" + path);
+    return nullptr;
+  }
+  SDL_RWops* rw = SDL_RWFromFile(file->c_str(), "rb");
+  SDL_Surface* surface = nullptr;
+  if (rw) {
+    surface = svg ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
+    SDL_RWclose(rw);
+  }
+  if (!surface) {
+    Debug::LogError("Texture: cannot decode assets/" + path + ": " + IMG_GetError());
+    return nullptr;
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_FreeSurface(surface);
+  if (!texture) {
+    Debug::LogError("Texture: cannot upload assets/" + path + ": " + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
+}  // namespace engine::sdl

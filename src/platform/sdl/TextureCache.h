@@ -1,0 +1,42 @@
+#pragma once
+// The pictures of sprites as textures. A PNG is decoded once. An SVG is
+// rasterised at the size it is drawn, rounded up to the next half octave of
+// its own size (0.5x, 0.71x, 1x, 1.41x, 2x, ...), so it stays sharp at any
+// scale without being rasterised again for every small change.
+#include <SDL.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace engine {
+class Sprite;
+}
+
+namespace engine::sdl {
+
+class TextureCache {
+ public:
+  explicit TextureCache(SDL_Renderer* renderer);
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+  ~TextureCache();
+
+  // A texture good for drawing `sprite` drawnWidth x drawnHeight pixels;
+  // null when the file cannot be decoded (logged once per file).
+  SDL_Texture* Get(const Sprite& sprite, float drawnWidth, float drawnHeight);
+  // Decodes a sprite at its own size ahead of use (scene preloading).
+  void Preload(const std::string& path);
+
+  size_t size() const { return textures_.size(); }
+
+ private:
+  SDL_Texture* Load(const std::string& path, bool svg, int width, int height);
+
+  SDL_Renderer* renderer_;
+  int maxTextureSide_;
+  std::map<std::pair<std::string, int>, SDL_Texture*> textures_;  // (path, half octave)
+  std::set<std::string> failed_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,186 @@
+#include "platform/sdl/UiDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/sdl/ClipMesh.h"
+#include "platform/sdl/Convert.h"
+#include "platform/sdl/ImageFill.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/SkeletonGraphic.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/UiDrawOrder.h"
+
+namespace engine::sdl {
+
+namespace {
+
+// Where a widget turns: its pivot on the screen (y up), and its z angle.
+struct Turn {
+  Vector2 pivot;
+  float degrees;
+};
+
+Turn TurnOf(const Graphic& g, Rect rect) {
+  const RectTransform* rt = g.rectTransform();
+  const Vector2 pivot = rt ? rt->pivot : Vector2{0.5f, 0.5f};
+  return {{rect.x + rect.width * pivot.x, rect.y + rect.height * pivot.y}, g.transform().eulerAngles().z};
+}
+
+Vector2 Rotated(Vector2 p, const Turn& turn) {
+  if (turn.degrees == 0) return p;
+  const float a = turn.degrees * std::numbers::pi_v<float> / 180;
+  const float c = std::cos(a), s = std::sin(a);
+  const Vector2 d = p - turn.pivot;
+  return turn.pivot + Vector2{d.x * c - d.y * s, d.x * s + d.y * c};
+}
+
+// The picture's proportions, as large as fits, centred.
+Rect FittedInside(Rect rect, const Sprite& sprite) {
+  if (sprite.width <= 0 || sprite.height <= 0 || rect.height <= 0) return rect;
+  const float aspect = static_cast<float>(sprite.width) / static_cast<float>(sprite.height);
+  if (rect.width / rect.height > aspect) {
+    const float w = rect.height * aspect;
+    return {rect.x + (rect.width - w) / 2, rect.y, w, rect.height};
+  }
+  const float h = rect.width / aspect;
+  return {rect.x, rect.y + (rect.height - h) / 2, rect.width, h};
+}
+
+// The text of the field being typed into shows a caret after its last
+// letter, blinking twice a second.
+bool ShowsCaret(const Text& text) {
+  const InputField* field = TextInput::focused();
+  return field && field->textComponent.get() == &text && std::fmod(Time::unscaledTime(), 1.0) < 0.5;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1) {
+    lines.push_back(text.substr(start, nl - start));
+  }
+  lines.push_back(text.substr(start));
+  return lines;
+}
+
+enum class Align { Start, Middle, End };
+
+Align Horizontal(TextAnchor a) {
+  switch (a) {
+    case TextAnchor::UpperLeft: case TextAnchor::MiddleLeft: case TextAnchor::LowerLeft: return Align::Start;
+    case TextAnchor::UpperRight: case TextAnchor::MiddleRight: case TextAnchor::LowerRight: return Align::End;
+    default: return Align::Middle;
+  }
+}
+
+// Start is the top.
+Align Vertical(TextAnchor a) {
+  switch (a) {
+    case TextAnchor::UpperLeft: case TextAnchor::UpperCenter: case TextAnchor::UpperRight: return Align::Start;
+    case TextAnchor::LowerLeft: case TextAnchor::LowerCenter: case TextAnchor::LowerRight: return Align::End;
+    default: return Align::Middle;
+  }
+}
+
+}  // namespace
+
+void UiDrawer::Draw() {
+  for (const Graphic* g : UiGraphicsInDrawOrder()) {
+    if (const auto* image = dynamic_cast<const Image*>(g)) {
+      DrawImage(*image);
+    } else if (const auto* text = dynamic_cast<const Text*>(g)) {
+      DrawText(*text);
+    } else if (const auto* skeleton = dynamic_cast<const SkeletonGraphic*>(g)) {
+      DrawSkeleton(*skeleton);
+    }
+  }
+}
+
+void UiDrawer::DrawImage(const Image& image) {
+  DrawPicture(image, image.sprite.get(), image.FittedRect(image.ScreenRect()), FilledPolygon(image));
+}
+
+void UiDrawer::DrawSkeleton(const SkeletonGraphic& skeleton) {
+  const Rect widget = skeleton.ScreenRect();
+  for (const SpritePtr& frame : skeleton.state.CurrentFrames()) {
+    if (frame) DrawPicture(skeleton, frame.get(), FittedInside(widget, *frame), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+  }
+}
+
+void UiDrawer::DrawPicture(const Graphic& widget, const Sprite* sprite, Rect rect, const std::vector<Vector2>& polygon) {
+  const Color color = widget.DrawColor();
+  if (color.a <= 0 || rect.width <= 0 || rect.height <= 0 || polygon.size() < 3) return;
+  SDL_Texture* texture = nullptr;
+  if (sprite) {
+    texture = textures_.Get(*sprite, rect.width, rect.height);
+    if (!texture) return;
+  }
+  const Turn turn = TurnOf(widget, widget.ScreenRect());
+  const SDL_Color c = ToSdlColor(color);
+  mesh_.Clear();
+  for (Vector2 st : polygon) {
+    const Vector2 p = ToSdlPoint(Rotated({rect.x + st.x * rect.width, rect.y + st.y * rect.height}, turn));
+    mesh_.vertices.push_back({{p.x, p.y}, c, {st.x, 1 - st.y}});
+  }
+  for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i) {
+    for (int k : {0, i, i + 1}) mesh_.indices.push_back(k);
+  }
+  ClipToRect(mesh_, ScreenView());
+  SDL_RenderGeometry(renderer_, texture, mesh_.vertices.data(), static_cast<int>(mesh_.vertices.size()),
+                     mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
+}
+
+void UiDrawer::DrawText(const Text& text) {
+  const Color color = text.DrawColor();
+  const RectTransform* rt = text.rectTransform();
+  const bool caret = ShowsCaret(text);
+  if (color.a <= 0 || !rt || (text.text.empty() && !caret)) return;
+  const Rect rect = text.ScreenRect();
+  const int pixelSize = static_cast<int>(std::lround(text.fontSize * std::fabs(rt->ScreenScale().y)));
+  const FontFace face{text.font, text.bold};
+  TTF_Font* font = pixelSize > 0 ? fonts_.Get(face, pixelSize) : nullptr;
+  if (!font) return;
+
+  const std::vector<std::string> lines = Lines(text.text);
+  const float step = static_cast<float>(TTF_FontLineSkip(font)) * text.lineSpacing;
+  const float blockHeight = static_cast<float>(TTF_FontHeight(font)) + step * static_cast<float>(lines.size() - 1);
+  float top = rect.yMax();  // y up
+  if (Vertical(text.alignment) == Align::Middle) top = rect.center().y + blockHeight / 2;
+  if (Vertical(text.alignment) == Align::End) top = rect.y + blockHeight;
+  const Turn turn = TurnOf(text, rect);
+  const SDL_Color c = ToSdlColor(color);
+  const Vector2 pivot = ToSdlPoint(turn.pivot);
+
+  for (size_t i = 0; i < lines.size(); ++i, top -= step) {
+    const LineTexture line = lines_.Get(face, pixelSize, lines[i]);
+    const float w = static_cast<float>(line.width), h = static_cast<float>(line.height);
+    float x = rect.x;
+    if (Horizontal(text.alignment) == Align::Middle) x = rect.center().x - w / 2;
+    if (Horizontal(text.alignment) == Align::End) x = rect.xMax() - w;
+    // Whole pixels keep the glyphs as crisp as they were rasterised.
+    const SDL_FRect dst = ToSdlRect({std::round(x), std::round(top - h), w, h});
+    // SDL turns clockwise on its y-down screen; the engine's angles are counter-clockwise.
+    if (line.texture) {
+      const SDL_FPoint center{pivot.x - dst.x, pivot.y - dst.y};
+      SDL_SetTextureColorMod(line.texture, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(line.texture, c.a);
+      SDL_RenderCopyExF(renderer_, line.texture, nullptr, &dst, -turn.degrees, &center, SDL_FLIP_NONE);
+    }
+    if (caret && i + 1 == lines.size()) {
+      const SDL_FRect bar{dst.x + dst.w, dst.y, std::max(2.0f, std::round(static_cast<float>(pixelSize) / 16)), dst.h};
+      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+      SDL_RenderFillRectF(renderer_, &bar);
+    }
+  }
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,17 @@
+#pragma once
+// An axis-aligned rectangle: x, y is the bottom-left corner (y up).
+#include "platform/core/Math.h"
+
+namespace engine {
+
+struct Rect {
+  float x = 0, y = 0, width = 0, height = 0;
+  constexpr bool operator==(const Rect&) const = default;
+  constexpr float xMax() const { return x + width; }
+  constexpr float yMax() const { return y + height; }
+  constexpr Vector2 center() const { return {x + width / 2, y + height / 2}; }
+  // Edges included, so a touch on the border of two widgets hits the top one.
+  constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x <= xMax() && p.y >= y && p.y <= yMax(); }
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+// A fuel dial turned to a value by a static call; one live dial at a time.
+#include "platform/core/MonoBehaviour.h"
+#include "platform/core/Ref.h"
+
+class FuelMeter : public engine::Script<FuelMeter> {
+ public:
+  static inline float MinAngle = 225;
+  static inline float MaxAngle = -47;
+  static inline engine::Ref<FuelMeter> fuelMeter;
+
+  void Start() override { fuelMeter = this; }
+
+  static void ChangeFuelMeterAngle(float value, float min, float max);
+  static float GetFuelMeterAngle();
+  // Makes `z` the dial's full mark and turns the needle there.
+  static void SetFuelMeterAngle(float z);
+};

@@ -1,0 +1,15 @@
+#pragma once
+// A speed dial turned to a value by a static call; one live dial at a time.
+#include "platform/core/MonoBehaviour.h"
+#include "platform/core/Ref.h"
+
+class SpeedometerTest : public engine::Script<SpeedometerTest> {
+ public:
+  static inline float MinAngle = 212;
+  static inline float MaxAngle = -42;
+  static inline engine::Ref<SpeedometerTest> speedometerTest;
+
+  void Start() override { speedometerTest = this; }
+
+  static void ChangeSpeedometerAngle(float value, float min, float max);
+};

@@ -1,0 +1,54 @@
+#include "scenes/newgameplay/NewGamePlayScene.h"
+
+#include "platform/render/Camera.h"
+#include "scenes/kit/SceneKit.h"
+#include "scenes/newgameplay/RunLayout.h"
+#include "scenes/newgameplay/RunSceneParts.h"
+
+namespace scenes {
+
+using namespace engine;
+namespace layout = run_layout;
+
+namespace run_parts {
+
+Camera* BuildCamera() {
+  GameObject* go = GameObject::Create("Main Camera");
+  go->tag = "MainCamera";
+  go->transform.localPosition = {0, 0, -10};
+  auto* camera = go->AddComponent<Camera>();
+  camera->orthographicSize = 9;
+  return camera;
+}
+
+GameObject* BuildZonesAndWalls() {
+  kit::TriggerBox("OnScreenZone", "InOrOutTheScreen", nullptr, {0, 0, 0}, layout::kScreenZone);
+  GameObject* wall = kit::TriggerBox("GameOverWall", "Untagged", nullptr, {0, layout::kGameOverWallY, 0},
+                                     {layout::kScreenZone.x, 1});
+  wall->SetActive(false);
+  return wall;
+}
+
+}  // namespace run_parts
+
+void BuildNewGamePlayScene() {
+  using namespace run_parts;
+  Camera* camera = BuildCamera();
+  Lanes lanes = BuildLanes();
+  BuildRoad(*camera, lanes);
+  GameObject* gameOverWall = BuildZonesAndWalls();
+  Hud hud = BuildHud();
+  BuildPlayerCar(*camera, lanes, hud, *gameOverWall);
+}
+
+std::vector<std::string> NewGamePlayPictures() {
+  std::vector<std::string> pictures;
+  for (int set = 0; set < 4; ++set) {
+    for (const char* kind : {"piece_3lanes_", "piece_3to4_", "piece_4lanes_"}) {
+      pictures.push_back("sprites/road/pieces/" + std::string(kind) + std::to_string(set) + ".svg");
+    }
+  }
+  return pictures;
+}
+
+}  // namespace scenes

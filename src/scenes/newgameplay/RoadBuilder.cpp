@@ -1,0 +1,99 @@
+// The road of the run: the ring of pieces and the pictures of its four
+// picture sets (three lanes, the widening, four lanes).
+#include <string>
+
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "run/TestMovement.h"
+#include "scenes/kit/SceneKit.h"
+#include "scenes/newgameplay/RunLayout.h"
+#include "scenes/newgameplay/RunSceneParts.h"
+
+namespace scenes::run_parts {
+
+using namespace engine;
+namespace layout = run_layout;
+
+namespace {
+
+constexpr int kPictureSets = 4;
+constexpr int kRoadOrder = -100;
+
+SpritePtr Piece(const char* kind, int set) {
+  return Sprite::Load("sprites/road/pieces/piece_" + std::string(kind) + "_" + std::to_string(set) + ".svg");
+}
+
+// A holder of one of the road's current pictures; never drawn itself.
+Ref<SpriteRenderer> PictureHolder(const std::string& name, Transform& parent) {
+  GameObject* go = GameObject::Create(name, &parent);
+  go->SetActive(false);
+  return go->AddComponent<SpriteRenderer>();
+}
+
+// A gate of two columns across the seam where one picture set meets the
+// next; shown on the piece that brings the new pictures.
+void AddPictureChangeGate(GameObject& piece) {
+  GameObject* gate = GameObject::Create("Gate", &piece.transform);
+  const float seam = -layout::kPieceHeight / 2 / layout::kRoadScale + 1.5f;
+  for (float side : {-1.0f, 1.0f}) {
+    kit::SpriteObject(side < 0 ? "ColumnLeft" : "ColumnRight", &gate->transform,
+                      kit::SpritePath("items", "column"), {side * 3.55f, seam, 0}, Vector3::one() * 0.9f,
+                      kRoadOrder + 1);
+  }
+  gate->SetActive(false);
+}
+
+std::vector<Vector3> Positions(const std::array<float, layout::kPositions>& xs) {
+  std::vector<Vector3> out;
+  for (float x : xs) out.push_back({x, 0, 0});
+  return out;
+}
+
+}  // namespace
+
+void BuildRoad(Camera& camera, const Lanes& lanes) {
+  GameObject* roadObject = GameObject::Create("Road");
+  auto* road = roadObject->AddComponent<TestMovement>();
+  road->movementSpeed = layout::kStartSpeed;
+  road->MaxmovementSpeedOnStartup = layout::kStartupSpeedLimit;
+  road->MainCamera = &camera;
+
+  for (int set = 0; set < kPictureSets; ++set) {
+    road->ThreeWayRoads.push_back(Piece("3lanes", set));
+    road->FromThreeToFourWayRoads.push_back(Piece("3to4", set));
+    road->FourWayRoads.push_back(Piece("4lanes", set));
+  }
+  road->Wayes4_OriginalImage = PictureHolder("FourLanePicture", roadObject->transform);
+  road->OriginalImage = PictureHolder("ThreeLanePicture", roadObject->transform);
+  road->ChangeWayImage = PictureHolder("WideningPicture", roadObject->transform);
+  road->NextRoadImage = PictureHolder("NextPicture", roadObject->transform);
+
+  for (int i = 0; i < layout::kPieceCount; ++i) {
+    GameObject* piece =
+        kit::SpriteObject("RoadPiece" + std::to_string(i), &roadObject->transform, "",
+                          {0, layout::kFirstPieceY + i * layout::kPieceSpacing, 1},
+                          Vector3::one() * layout::kRoadScale, kRoadOrder);
+    AddPictureChangeGate(*piece);
+    road->Background1.push_back(piece);
+  }
+  GameObject* recycle = GameObject::Create("RecycleLine", &roadObject->transform);
+  recycle->transform.localPosition = {0, layout::kRecycleY, 0};
+  road->Target1_Background1 = recycle;
+  GameObject* top = GameObject::Create("TopOfRing", &roadObject->transform);
+  top->transform.localPosition = {0, layout::kTopY, 1};
+  road->InstantiateTargetBackground1 = top;
+
+  road->CameraWayes = lanes.cameraWayPoints;
+  road->CameraWayes_3Wayes.assign(lanes.cameraWayPoints.size(), Vector3{});
+  road->CameraWayes_4Wayes.assign(lanes.cameraWayPoints.size(), Vector3{});
+  road->TracksPosition = lanes.tracks;
+  road->SpawnPosition_enemyes = lanes.spawnPoints;
+  road->MainPlayersTracks = lanes.markers;
+  road->TracksPosition_mainCar_SpawnPositionEnemy_3Wayes = Positions(layout::kThreeLaneX);
+  road->TracksPosition_mainCar_SpawnPositionEnemy_4Wayes = Positions(layout::kFourLaneX);
+  road->ColumnCandareenPosition = lanes.sideWalls;
+  road->ColumnCandareenVector = {{layout::kThreeLaneWallX, 0, 0}, {-layout::kThreeLaneWallX, 0, 0}};
+  road->FourWay_ColumnCandareenVector = {{layout::kFourLaneWallX, 0, 0}, {-layout::kFourLaneWallX, 0, 0}};
+}
+
+}  // namespace scenes::run_parts

@@ -1,0 +1,115 @@
+#include "platform/sdl/TextureCache.h"
+
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <optional>
+#include <fstream>
+
+#include "SdlEnvironment.h"
+#include "platform/log/Debug.h"
+#include "platform/loop/Engine.h"
+#include "platform/render/Sprite.h"
+#include "platform/resources/Resources.h"
+#include "platform/sdl/GameWindow.h"
+
+namespace {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+class TextureCacheTest : public SdlTest {
+ protected:
+  void SetUp() override {
+    Engine::Reset();
+    UseAssets(fs::path(TARMACRUSH_TEST_DATA) / "sdl");
+    sdl::WindowOptions options;
+    options.hidden = true;
+    options.software = true;
+    std::string error;
+    ASSERT_TRUE(window.Open(options, error)) << error;
+    cache.emplace(window.renderer());
+  }
+  void TearDown() override {
+    cache.reset();
+    Sprite::ClearCache();
+    Resources::SetRoot(TARMACRUSH_ASSET_DIR);
+    Engine::Reset();
+  }
+
+  static void UseAssets(const fs::path& root) {
+    Resources::SetRoot(root);
+    Sprite::ClearCache();
+  }
+  static int WidthOf(SDL_Texture* texture) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    return w;
+  }
+  static int ErrorsMentioning(const std::string& what) {
+    int n = 0;
+    for (const LogLine& line : Debug::Lines()) n += line.level == LogLevel::Error && line.message.find(what) != std::string::npos;
+    return n;
+  }
+
+  sdl::GameWindow window;
+  std::optional<sdl::TextureCache> cache;
+};
+
+TEST_F(TextureCacheTest, SvgIsRasterisedAtLeastAsLargeAsItIsDrawn) {
+  const SpritePtr coin = Sprite::Load("sprites/coin.svg");  // 64 x 64
+  ASSERT_TRUE(coin);
+  for (float drawn : {16.0f, 40.0f, 64.0f, 70.0f, 200.0f}) {
+    SDL_Texture* texture = cache->Get(*coin, drawn, drawn);
+    ASSERT_TRUE(texture) << drawn;
+    EXPECT_GE(WidthOf(texture), drawn) << "drawn " << drawn << " px wide";
+    EXPECT_LE(WidthOf(texture), drawn * 1.42f + 1) << "drawn " << drawn << " px wide";
+  }
+}
+
+TEST_F(TextureCacheTest, NearbySizesShareOneRasterisation) {
+  const SpritePtr coin = Sprite::Load("sprites/coin.svg");
+  SDL_Texture* a = cache->Get(*coin, 70, 70);
+  SDL_Texture* b = cache->Get(*coin, 88, 60);  // the larger side decides
+  EXPECT_EQ(a, b);
+  EXPECT_NE(cache->Get(*coin, 100, 100), a);
+  EXPECT_EQ(cache->size(), 2u);
+}
+
+TEST_F(TextureCacheTest, PreloadRasterisesAtTheSpritesOwnSize) {
+  cache->Preload("sprites/car.svg");
+  ASSERT_EQ(cache->size(), 1u);
+  const SpritePtr car = Sprite::Load("sprites/car.svg");
+  EXPECT_EQ(WidthOf(cache->Get(*car, 80, 160)), 80);
+  EXPECT_EQ(cache->size(), 1u) << "the preloaded texture is reused";
+}
+
+TEST_F(TextureCacheTest, PngIsDecodedOnceWhateverItsDrawnSize) {
+  const fs::path dir = fs::path(::testing::TempDir()) / "texture_cache_png";
+  fs::create_directories(dir);
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_EQ(IMG_SavePNG(picture, (dir / "mark.png").c_str()), 0);
+  SDL_FreeSurface(picture);
+  UseAssets(dir);
+  const SpritePtr mark = Sprite::Load("mark.png");
+  ASSERT_TRUE(mark);
+  SDL_Texture* small = cache->Get(*mark, 5, 5);
+  EXPECT_EQ(cache->Get(*mark, 400, 200), small);
+  EXPECT_EQ(WidthOf(small), 20);
+}
+
+TEST_F(TextureCacheTest, UndecodablePictureIsReportedOnceAndDrawsNothing) {
+  const fs::path dir = fs::path(::testing::TempDir()) / "texture_cache_broken";
+  fs::create_directories(dir);
+  // A PNG header that gives a size, then garbage where the pixels should be.
+  static const char kBytes[] = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x10garbage";
+  std::ofstream(dir / "broken.png", std::ios::binary).write(kBytes, sizeof kBytes - 1);
+  UseAssets(dir);
+  const SpritePtr broken = Sprite::Load("broken.png");
+  ASSERT_TRUE(broken) << "the size is readable, so the sprite exists";
+  EXPECT_EQ(cache->Get(*broken, 16, 16), nullptr);
+  EXPECT_EQ(cache->Get(*broken, 32, 32), nullptr);
+  EXPECT_EQ(ErrorsMentioning("broken.png"), 1);
+}
+
+}  // namespace

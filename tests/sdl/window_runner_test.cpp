@@ -1,0 +1,82 @@
+// The game window run as a player starts it, drawn offscreen.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <gmock/gmock.h>
+
+#include "SdlEnvironment.h"
+#include "support/RunGame.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+
+class WindowRunnerTest : public SdlTest {
+ protected:
+  // Started in `cwd` (where numbered screenshots land), with a profile of its own.
+  GameRun RunWindow(const std::string& args, const TempDir* cwd = nullptr) {
+    const std::string folder = (cwd ? cwd : &dir)->path().string();
+    GameRun run;
+    const std::string cmd = "cd '" + folder + "' && " + TARMACRUSH_BINARY + " --profile '" + dir.file("profile") +
+                            "' " + args + " </dev/null 2>&1";
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+      char buf[4096];
+      size_t n;
+      while ((n = fread(buf, 1, sizeof buf, p)) > 0) run.output.append(buf, n);
+      const int status = pclose(p);
+      run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    return run;
+  }
+  static std::pair<int, int> PngSize(const std::string& file) {
+    SDL_Surface* s = IMG_Load(file.c_str());
+    if (!s) return {0, 0};
+    std::pair<int, int> size{s->w, s->h};
+    SDL_FreeSurface(s);
+    return size;
+  }
+
+  TempDir dir;
+};
+
+TEST_F(WindowRunnerTest, ScreenshotAtATimeSavesThePortraitWindowAndQuits) {
+  const std::string shot = dir.file("shot.png");
+  const GameRun run = RunWindow("--scene EngineDemo --screenshot-at 0.3 " + shot);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(PngSize(shot), std::make_pair(540, 960));
+  EXPECT_THAT(run.output, HasSubstr("Window 540x960"));
+}
+
+TEST_F(WindowRunnerTest, RunEndingBeforeTheScreenshotTimeIsAnError) {
+  const std::string shot = dir.file("late.png");
+  const GameRun run = RunWindow("--scene EngineDemo --seconds 0.2 --screenshot-at 30 " + shot);
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_THAT(run.output, HasSubstr("before the screenshot time"));
+  EXPECT_FALSE(std::filesystem::exists(shot));
+}
+
+TEST_F(WindowRunnerTest, ScreenshotKeySavesNumberedPicturesInTheCurrentFolder) {
+  TempDir cwd;
+  const std::string script = cwd.write("keys.json", R"([{"at":0.1,"key":"F12"},{"at":0.3,"key":"F12"},{"at":0.4,"stop":true}])");
+  const GameRun run = RunWindow("--scene EngineDemo --seconds 5 --script " + script, &cwd);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(PngSize(cwd.file("screenshot-1.png")), std::make_pair(540, 960));
+  EXPECT_EQ(PngSize(cwd.file("screenshot-2.png")), std::make_pair(540, 960));
+  EXPECT_FALSE(std::filesystem::exists(cwd.file("screenshot-3.png")));
+}
+
+TEST_F(WindowRunnerTest, UnknownSceneIsRefusedWithTheSceneList) {
+  const GameRun run = RunWindow("--scene NoSuchScene --seconds 1");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_THAT(run.output, HasSubstr("unknown scene 'NoSuchScene'"));
+  EXPECT_THAT(run.output, HasSubstr("EngineDemo"));
+}
+
+TEST_F(WindowRunnerTest, BrokenScriptIsRefusedBeforeTheWindowOpens) {
+  const std::string script = dir.write("bad.json", "{not json");
+  const GameRun run = RunWindow("--scene EngineDemo --seconds 1 --script " + script);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_THAT(run.output, HasSubstr("script"));
+}
+
+}  // namespace
