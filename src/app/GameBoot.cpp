@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "autopilot/Autopilot.h"
 #include "platform/app/Application.h"
 #include "platform/app/Settings.h"
 #include "platform/log/Debug.h"
@@ -71,6 +72,7 @@ bool Boot(const Options& o, std::string& error) {
     for (const std::string& n : SceneManager::Names()) error += n + " ";
     return false;
   }
+  if (o.autopilot) autopilot::Autopilot::Install();
   SceneManager::LoadScene(first);
   SceneManager::ProcessPendingLoad();
   return true;

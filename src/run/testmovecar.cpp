@@ -1,6 +1,7 @@
 #include "run/testmovecar.h"
 
 #include <exception>
+#include <iterator>
 
 #include "platform/app/Application.h"
 #include "platform/log/Debug.h"
@@ -26,7 +27,7 @@ namespace keys = prefs::keys;
 namespace {
 
 // Kept by the main menu's store; read here with the store's default.
-constexpr const char* kSelectedCarKey = "SelectedCarIS";
+constexpr const char* kSelectedCarKey = prefs::keys::SelectedCarIS;
 constexpr int kDefaultCar = 9;
 // Car indexes below this are bikes: their own tilt and speed, and no extra
 // speed after a speed-up.

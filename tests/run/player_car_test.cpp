@@ -195,6 +195,9 @@ TEST_F(PlayerCarTest, CollisionsOfOneStepStartOneCrashOnly) {
     for (GameObject* obstacle : GameObject::FindGameObjectsWithTag(run_tags::Obstacles)) {
       EXPECT_FLOAT_EQ(obstacle->GetComponent<OilSpotMovement>()->OilSpeed, 0);
     }
+    if (crash->damage == intoTraffic.damage) {
+      EXPECT_EQ(GameObject::FindWithTag(run_tags::TrafficCar)->GetComponent<EnimyScript>()->speedcar, 0);
+    }
     TearDown();
   }
 }

@@ -16,7 +16,7 @@ SDL_Vertex Between(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
   return {{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)},
           {Mix(a.color.r, b.color.r, t), Mix(a.color.g, b.color.g, t), Mix(a.color.b, b.color.b, t),
            Mix(a.color.a, b.color.a, t)},
-          {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
+          {SDL_clamp(mix(a.tex_coord.x, b.tex_coord.x), 0.0f, 1.0f), SDL_clamp(mix(a.tex_coord.y, b.tex_coord.y), 0.0f, 1.0f)}};
 }
 
 // One edge of the rectangle: keeps the side where axis * sign <= limit * sign.

@@ -22,31 +22,41 @@ std::vector<float> Cuts(float scale, float offset) {
   return cuts;
 }
 
-Vector2 At(const Parallelogram& q, float s, float t) { return q.origin + q.sAxis * s + q.tAxis * t; }
-
 }  // namespace
 
-void AppendTiledQuad(const Parallelogram& quad, const Material& material, SDL_Color color, Mesh& mesh) {
+std::vector<TilePiece> TilePieces(const Material& material) {
   const Vector2 scale = material.mainTextureScale, offset = material.mainTextureOffset;
   const std::vector<float> sCuts = Cuts(scale.x, offset.x), tCuts = Cuts(scale.y, offset.y);
+  std::vector<TilePiece> pieces;
   for (size_t i = 0; i + 1 < sCuts.size(); ++i) {
     const float s0 = sCuts[i], s1 = sCuts[i + 1];
     if (s1 - s0 <= 1e-6f) continue;
-    const float uMid = (s0 + s1) / 2 * scale.x + offset.x, uCell = std::floor(uMid);
+    const float uCell = std::floor((s0 + s1) / 2 * scale.x + offset.x);
     for (size_t j = 0; j + 1 < tCuts.size(); ++j) {
       const float t0 = tCuts[j], t1 = tCuts[j + 1];
       if (t1 - t0 <= 1e-6f) continue;
-      const float vMid = (t0 + t1) / 2 * scale.y + offset.y, vCell = std::floor(vMid);
-      const int base = static_cast<int>(mesh.vertices.size());
-      for (auto [s, t] : {std::pair{s0, t0}, {s1, t0}, {s1, t1}, {s0, t1}}) {
-        const Vector2 p = At(quad, s, t);
-        const float u = s * scale.x + offset.x - uCell;
-        const float v = t * scale.y + offset.y - vCell;
-        // Pictures are stored top row first: texture y runs down.
-        mesh.vertices.push_back({{p.x, p.y}, color, {std::clamp(u, 0.0f, 1.0f), std::clamp(1 - v, 0.0f, 1.0f)}});
-      }
-      for (int k : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(base + k);
+      const float vCell = std::floor((t0 + t1) / 2 * scale.y + offset.y);
+      auto u = [&](float s) { return std::clamp(s * scale.x + offset.x - uCell, 0.0f, 1.0f); };
+      // Pictures are stored top row first: texture y runs down.
+      auto y = [&](float t) { return std::clamp(1 - (t * scale.y + offset.y - vCell), 0.0f, 1.0f); };
+      pieces.push_back({s0, s1, t0, t1, u(s0), u(s1), y(t0), y(t1)});
     }
+  }
+  return pieces;
+}
+
+void AppendTiledQuad(const Parallelogram& quad, const Material& material, SDL_Color color, Mesh& mesh) {
+  for (const TilePiece& p : TilePieces(material)) {
+    const int base = static_cast<int>(mesh.vertices.size());
+    auto corner = [&](float s, float t, float u, float y) {
+      const Vector2 at = quad.At(s, t);
+      mesh.vertices.push_back({{at.x, at.y}, color, {u, y}});
+    };
+    corner(p.s0, p.t0, p.u0, p.y0);
+    corner(p.s1, p.t0, p.u1, p.y0);
+    corner(p.s1, p.t1, p.u1, p.y1);
+    corner(p.s0, p.t1, p.u0, p.y1);
+    for (int k : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(base + k);
   }
 }
 

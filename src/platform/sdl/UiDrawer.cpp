@@ -10,6 +10,7 @@
 #include "platform/sdl/ClipMesh.h"
 #include "platform/sdl/Convert.h"
 #include "platform/sdl/ImageFill.h"
+#include "platform/sdl/UprightCopy.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -41,6 +42,13 @@ Vector2 Rotated(Vector2 p, const Turn& turn) {
   const float c = std::cos(a), s = std::sin(a);
   const Vector2 d = p - turn.pivot;
   return turn.pivot + Vector2{d.x * c - d.y * s, d.x * s + d.y * c};
+}
+
+// The box FilledPolygon gives for simple, horizontal and vertical fills:
+// corners from the bottom left, counter-clockwise.
+bool IsBox(const std::vector<Vector2>& p) {
+  return p.size() == 4 && p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x &&
+         p[0].x < p[1].x && p[1].y < p[2].y;
 }
 
 // The picture's proportions, as large as fits, centred.
@@ -126,6 +134,13 @@ void UiDrawer::DrawPicture(const Graphic& widget, const Sprite* sprite, Rect rec
   }
   const Turn turn = TurnOf(widget, widget.ScreenRect());
   const SDL_Color c = ToSdlColor(color);
+  if (turn.degrees == 0 && IsBox(polygon)) {
+    const Vector2 bottomLeft = ToSdlPoint({rect.x, rect.y});
+    const Parallelogram quad{bottomLeft, {rect.width, 0}, {0, -rect.height}};
+    const Vector2 lo = polygon[0], hi = polygon[2];
+    DrawUpright(renderer_, texture, quad, {{lo.x, hi.x, lo.y, hi.y, lo.x, hi.x, 1 - lo.y, 1 - hi.y}}, c);
+    return;
+  }
   mesh_.Clear();
   for (Vector2 st : polygon) {
     const Vector2 p = ToSdlPoint(Rotated({rect.x + st.x * rect.width, rect.y + st.y * rect.height}, turn));

@@ -13,6 +13,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/sdl/ClipMesh.h"
 #include "platform/sdl/Convert.h"
+#include "platform/sdl/UprightCopy.h"
 
 namespace engine::sdl {
 
@@ -119,6 +120,11 @@ void WorldDrawer::AppendQuad(const Parallelogram& quad, const Sprite* sprite, co
     texture = textures_.Get(*sprite, Length(quad.sAxis) / std::max(std::fabs(tiles.x), 1e-3f),
                             Length(quad.tAxis) / std::max(std::fabs(tiles.y), 1e-3f));
     if (!texture) return;
+    if (quad.isAxisAligned()) {
+      Flush();
+      DrawUpright(renderer_, texture, quad, TilePieces(material), ToSdlColor(color));
+      return;
+    }
   }
   if (batchTexture_ && *batchTexture_ != texture) Flush();
   batchTexture_ = texture;

@@ -13,13 +13,13 @@
 //   four lanes   2.64, 0.88, -0.88, -2.64, and the left limit -2.65.
 // Lane 5 ("Way5", "Track5") is parked off the road: no layout has it.
 //
-// Pace: the road is a ring of three pieces, each three tiles (33 units)
-// tall and overlapping the next by one dash period (2.2 units), so that a
-// piece put back on top never leaves a gap. The road starts at 6 units/s
-// and ramps to 12 within about three seconds (while the car glides in); each
-// recycled piece adds 0.3. It widens to four lanes after about 27 s and first
-// changes its pictures after about 68 s; by 100 s it runs at about 31
-// units/s.
+// Pace: the road is a ring of three pieces, each four tiles (44 units)
+// tall and overlapping the next by one tile, so that a piece put back on top
+// never leaves a gap and the overlapping tiles are the same picture. The
+// road starts at 8 units/s and ramps to 13 within about two seconds (while
+// the car glides in); each recycled piece adds 0.3. It widens to four lanes
+// after about 28 s and first changes its pictures after about 69 s; by 100 s
+// it runs at about 32 units/s.
 #include <array>
 
 #include "platform/core/Math.h"
@@ -27,16 +27,16 @@
 namespace scenes::run_layout {
 
 inline constexpr float kRoadScale = 1.1f;
-inline constexpr float kPieceHeight = 33.0f;
-inline constexpr float kPieceSpacing = kPieceHeight - 2.2f;
+inline constexpr float kPieceHeight = 44.0f;
+inline constexpr float kPieceSpacing = kPieceHeight - 11.0f;
 inline constexpr int kPieceCount = 3;
 inline constexpr float kFirstPieceY = -5.0f;
 // A piece whose centre reaches this is recycled to the top of the ring.
 inline constexpr float kRecycleY = kFirstPieceY - kPieceSpacing;
 inline constexpr float kTopY = kRecycleY + kPieceCount * kPieceSpacing;
 
-inline constexpr float kStartSpeed = 6;
-inline constexpr float kStartupSpeedLimit = 12;
+inline constexpr float kStartSpeed = 8;
+inline constexpr float kStartupSpeedLimit = 13;
 
 inline constexpr int kPositions = 5;
 inline constexpr std::array<float, kPositions> kThreeLaneX{1.76f, 0.0f, -1.76f, -1.76f, -1.76f};

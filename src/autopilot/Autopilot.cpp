@@ -1,0 +1,126 @@
+#include "autopilot/Autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "autopilot/LaneRating.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/loop/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/time/Time.h"
+#include "population/EnimyScript.h"
+#include "run/HitExample.h"
+#include "run/NewCarMovement.h"
+#include "run/RunTags.h"
+#include "run/TestMovement.h"
+
+namespace autopilot {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFinger = 0;
+constexpr float kThumbSpeed = 9;        // world units per second the finger moves sideways
+constexpr float kSwitchMargin = 30;     // a new lane must be this much better
+constexpr float kEdgeClearance = 0.05f;  // the drag limits are strict
+
+float HalfWidth(const GameObject& go, float fallback) {
+  if (auto* r = go.GetComponent<SpriteRenderer>(); r && r->sprite) return r->worldSize().x * 0.45f;
+  return fallback;
+}
+
+void Collect(LaneRatingInput& in, const char* tag, RoadThing::Kind kind, float roadSpeed) {
+  for (GameObject* go : GameObject::FindGameObjectsWithTag(tag)) {
+    float closing = roadSpeed;
+    if (auto* car = go->GetComponent<EnimyScript>()) closing += static_cast<float>(car->speedcar);
+    const Vector3 p = go->transform.position();
+    in.things.push_back({{p.x, p.y}, HalfWidth(*go, 0.6f), closing, kind});
+  }
+}
+
+Vector2 ToScreen(const Camera& camera, float x, float y) {
+  const Vector3 s = camera.WorldToScreenPoint({x, y, 0});
+  return {s.x, s.y};
+}
+
+}  // namespace
+
+void Autopilot::Install() {
+  Reset();
+  Engine::AddHook(Engine::Phase::Input, [] { Steer(); });
+}
+
+void Autopilot::Reset() {
+  finger_.reset();
+  targetLane_ = -1;
+}
+
+void Autopilot::Steer() {
+  GameObject* car = GameObject::FindWithTag(run_tags::Player);
+  Camera* camera = Camera::main();
+  NewCarMovement* steering = NewCarMovement::inst.get();
+  TestMovement* road = TestMovement::inst.get();
+  HitExample* lanes = HitExample::inst.get();
+  const bool canSteer = car && camera && steering && road && lanes && !steering->isTouchingAfterGameOver;
+  if (!canSteer) {
+    if (finger_) InputFeed::TouchUp(kFinger, *finger_);
+    finger_.reset();
+    targetLane_ = -1;
+    return;
+  }
+
+  LaneRatingInput in;
+  const int laneCount = road->FourWayes ? 4 : 3;
+  for (int i = 0; i < laneCount && i < static_cast<int>(lanes->WaysObject.size()); ++i) {
+    in.laneX.push_back(lanes->WaysObject[static_cast<size_t>(i)]->transform.position().x);
+  }
+  const Vector3 carAt = car->transform.position();
+  in.carX = carAt.x;
+  in.carY = carAt.y;
+  in.carHalfWidth = HalfWidth(*car, 0.5f);
+  in.steerSpeed = kThumbSpeed;
+  const float roadSpeed = road->movementSpeed;
+  Collect(in, run_tags::TrafficCar, RoadThing::Kind::Danger, roadSpeed);
+  Collect(in, run_tags::Obstacles, RoadThing::Kind::Danger, roadSpeed);
+  Collect(in, run_tags::OilSpot, RoadThing::Kind::Slippery, roadSpeed);
+  Collect(in, run_tags::CollectedCoin, RoadThing::Kind::Reward, roadSpeed);
+  Collect(in, run_tags::SpeedUpPowerUps, RoadThing::Kind::Reward, roadSpeed);
+  if (in.laneX.empty()) return;
+
+  const std::vector<float> scores = RateLanes(in);
+  const int best = static_cast<int>(std::max_element(scores.begin(), scores.end()) - scores.begin());
+  if (targetLane_ < 0 || targetLane_ >= static_cast<int>(scores.size()) ||
+      scores[static_cast<size_t>(best)] > scores[static_cast<size_t>(targetLane_)] + kSwitchMargin) {
+    targetLane_ = best;
+  }
+
+  const float right = lanes->WaysObject.at(static_cast<size_t>(steering->rightPositionLane))->transform.position().x;
+  const float left = lanes->WaysObject.at(static_cast<size_t>(steering->leftPositionLane))->transform.position().x;
+  const float goal = std::clamp(in.laneX[static_cast<size_t>(targetLane_)], left + kEdgeClearance,
+                                right - kEdgeClearance);
+
+  if (!finger_) {
+    finger_ = ToScreen(*camera, carAt.x, carAt.y);
+    fingerToCar_ = camera->ScreenToWorldPoint({finger_->x, finger_->y, 0}).x - carAt.x;
+    InputFeed::TouchDown(kFinger, *finger_);
+    return;
+  }
+  const Vector3 fingerWorld = camera->ScreenToWorldPoint({finger_->x, finger_->y, 0});
+  // Something else moved the car (oil, the road widening): lift the finger
+  // and put it down again where the car is, as a player would.
+  if (std::fabs(fingerWorld.x - carAt.x - fingerToCar_) > 0.2f) {
+    InputFeed::TouchUp(kFinger, *finger_);
+    finger_.reset();
+    return;
+  }
+  const float step = std::clamp(goal - carAt.x, -kThumbSpeed * Time::unscaledDeltaTime(),
+                                kThumbSpeed * Time::unscaledDeltaTime());
+  if (std::fabs(step) < 1e-4f) return;
+  finger_ = ToScreen(*camera, fingerWorld.x + step, carAt.y);
+  InputFeed::TouchMove(kFinger, *finger_);
+}
+
+}  // namespace autopilot

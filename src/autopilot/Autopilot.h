@@ -1,0 +1,28 @@
+#pragma once
+// The demo driver: steers the player's car through the same touch input a
+// player uses. Each frame it rates the lanes of the current layout by what
+// comes down them (traffic, obstacles and oil to avoid, coins and speed-ups
+// to take), picks the best lane it can still reach, and drags its finger
+// towards it at a thumb's pace. It serves as the game's demo mode and lets
+// long runs, soak tests and benchmarks play without a person.
+#include <optional>
+
+#include "platform/core/Math.h"
+
+namespace autopilot {
+
+class Autopilot {
+ public:
+  // Steers from the input moment of every frame from now on.
+  static void Install();
+  // One decision: queues this frame's touch events (called by the hook).
+  static void Steer();
+  static void Reset();
+
+ private:
+  static inline std::optional<engine::Vector2> finger_;  // screen position while down
+  static inline int targetLane_ = -1;
+  static inline float fingerToCar_ = 0;  // world x offset taken when the finger went down
+};
+
+}  // namespace autopilot
