@@ -108,9 +108,9 @@ int RunWindow(const Options& o) {
              session.window.rendererName() + (session.window.hasVsync() ? " with vsync" : " without vsync"));
   if (script) Engine::AddHook(Engine::Phase::Input, [&] { script->RunFrame(); });
 
-  // Without vsync (offscreen, or a software renderer) the loop keeps itself
-  // to 60 frames a second instead of spinning.
-  const bool paced = !session.window.hasVsync();
+  // Without a display's vsync (offscreen, whatever the renderer claims, or a
+  // renderer without it) the loop keeps itself to 60 frames a second.
+  const bool paced = windowOptions.hidden || !session.window.hasVsync();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   while (true) {

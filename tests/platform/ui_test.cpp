@@ -51,7 +51,6 @@ class UiTest : public EngineTest {
     EngineTest::SetUp();
     Engine::ClearHooks();
     EventSystem::Reset();
-    EventSystem::Install();
     Screen::SetSize(1080, 1920);
   }
   void TearDown() override {

@@ -74,12 +74,41 @@ TEST(ClipMesh, HugeQuadIsCutToTheViewAndKeepsItsMapping) {
   }
 }
 
-// SDL's software triangles go wrong when they reach far off the screen
-// (the two halves of this quad sample the picture blocks apart); clipped
-// first, the quad looks as its rectangle copy does.
+TEST(ClipMesh, LargeTrianglesOfABigTextureAreSplitIntoEqualCover) {
+  Mesh mesh = HugeQuad();
+  ClipToRect(mesh, kView);
+  const float before = Area(mesh);
+  const size_t trianglesBefore = mesh.indices.size() / 3;
+  engine::sdl::SplitLargeTriangles(mesh, 2048, 2048);
+  EXPECT_GT(mesh.indices.size() / 3, trianglesBefore);
+  EXPECT_NEAR(Area(mesh), before, 1);
+  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    Mesh one;
+    for (int k = 0; k < 3; ++k) one.vertices.push_back(mesh.vertices[mesh.indices[i + k]]);
+    one.indices = {0, 1, 2};
+    EXPECT_LT(Area(one) * 2048, 2147483648.0 / 8) << "triangle " << i / 3;
+  }
+  for (const SDL_Vertex& v : mesh.vertices) {
+    const SDL_FPoint uv = UvAt(v.position);
+    EXPECT_NEAR(v.tex_coord.x, uv.x, 1e-4f);
+    EXPECT_NEAR(v.tex_coord.y, uv.y, 1e-4f);
+  }
+}
+
+TEST(ClipMesh, SmallTextureLeavesTrianglesWhole) {
+  Mesh mesh = HugeQuad();
+  ClipToRect(mesh, kView);
+  const size_t before = mesh.indices.size();
+  engine::sdl::SplitLargeTriangles(mesh, 64, 64);
+  EXPECT_EQ(mesh.indices.size(), before);
+}
+
+// SDL's software triangles go wrong when large (the two halves of this
+// quad sample the picture blocks apart, or read outside it); clipped and
+// split, the quad looks as its rectangle copy does.
 class ClipMeshDrawTest : public SdlTest {};
 
-TEST_F(ClipMeshDrawTest, ClippedHugeQuadDrawsLikeItsRectangleCopy) {
+TEST_F(ClipMeshDrawTest, ClippedAndSplitHugeQuadDrawsLikeItsRectangleCopy) {
   sdl::GameWindow window;
   sdl::WindowOptions options;
   options.hidden = true;
@@ -108,6 +137,7 @@ TEST_F(ClipMeshDrawTest, ClippedHugeQuadDrawsLikeItsRectangleCopy) {
     if (asTriangles) {
       Mesh mesh = HugeQuad();
       ClipToRect(mesh, {-1, -1, 542, 962});
+      sdl::SplitLargeTriangles(mesh, texture);
       SDL_RenderGeometry(renderer, texture, mesh.vertices.data(), static_cast<int>(mesh.vertices.size()),
                          mesh.indices.data(), static_cast<int>(mesh.indices.size()));
     } else {

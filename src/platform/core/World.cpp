@@ -28,11 +28,9 @@ void LogCallFailure(const Object& who, const char* moment, const char* what) {
 
 // ---- creation ---------------------------------------------------------------
 
-GameObject* World::Create(std::string name, Transform* parent, bool asTemplate) {
-  auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+GameObject* World::Adopt(std::unique_ptr<GameObject> owned, Transform* parent) {
   GameObject* go = owned.get();
-  go->handle_ = ObjectTable::Add(go);
-  go->template_ = asTemplate || (parent && parent->gameObject().template_);
+  go->template_ = go->template_ || (parent && parent->gameObject().template_);
   objects_.push_back(std::move(owned));
   if (parent) {
     go->transform.parent_ = parent;
@@ -42,6 +40,13 @@ GameObject* World::Create(std::string name, Transform* parent, bool asTemplate) 
   }
   go->activeInHierarchy_ = go->activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
   return go;
+}
+
+GameObject* World::Create(std::string name, Transform* parent, bool asTemplate) {
+  auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+  owned->handle_ = ObjectTable::Add(owned.get());
+  owned->template_ = asTemplate;
+  return Adopt(std::move(owned), parent);
 }
 
 Component* World::Attach(GameObject& go, std::unique_ptr<Component> component) {
@@ -79,18 +84,10 @@ GameObject* World::Clone(const GameObject& original, Transform* parent) {
     ObjectTable::Bind(go->handle_, go);
     go->tag = src->tag;
     go->activeSelf_ = src->activeSelf_;
-    go->template_ = p && p->gameObject().template_;
     go->transform.localPosition = src->transform.localPosition;
     go->transform.localEulerAngles = src->transform.localEulerAngles;
     go->transform.localScale = src->transform.localScale;
-    objects_.push_back(std::move(owned));
-    if (p) {
-      go->transform.parent_ = p;
-      p->children_.push_back(&go->transform);
-    } else {
-      roots_.push_back(go);
-    }
-    go->activeInHierarchy_ = go->activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
+    Adopt(std::move(owned), p);
     copies[src] = go;
     for (auto& c : src->components_) {
       std::unique_ptr<Component> copy = c->Clone();

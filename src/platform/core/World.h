@@ -66,6 +66,8 @@ class World {
   std::function<void(Component&)> onComponentDestroyed;
 
  private:
+  // Takes ownership of a new object and hangs it under `parent` (or the roots).
+  GameObject* Adopt(std::unique_ptr<GameObject> owned, Transform* parent);
   void Refresh(GameObject& go);
   void RefreshSubtree(GameObject& go);
   void RefreshComponent(Component& c);

@@ -18,7 +18,7 @@
 namespace engine {
 
 namespace {
-std::array<std::vector<std::function<void()>>, 4> hooks;
+std::array<std::vector<std::function<void()>>, 2> hooks;
 double fixedAccumulator = 0;
 
 void RunHooks(Engine::Phase phase) {
@@ -44,9 +44,7 @@ void Engine::Frame(float unscaledDeltaSeconds) {
     fixedAccumulator -= kStep;
     TimeControl::SetInFixedStep(true);
     world.RunFixedUpdate();
-    // physics step and contact callbacks
-    PhysicsWorld::Get().Step();
-    RunHooks(Phase::PhysicsStep);
+    PhysicsWorld::Get().Step();  // and its contact callbacks
     TimeControl::SetInFixedStep(false);
   }
 
@@ -59,9 +57,7 @@ void Engine::Frame(float unscaledDeltaSeconds) {
   world.RunUpdate();
   Timers::RunFrame();
   Routines::RunFrame();
-  // tweens
   Tweens::RunFrame();
-  RunHooks(Phase::Tweens);
   world.RunLateUpdate();
   world.RunDestroys(Time::time());
   SceneManager::ProcessPendingLoad();

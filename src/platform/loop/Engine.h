@@ -20,10 +20,10 @@ namespace engine {
 
 class Engine {
  public:
-  enum class Phase { PhysicsStep, Input, Tweens, Render };
+  enum class Phase { Input, Render };
 
-  // Systems (physics, tweens, the renderer, a scenario script) hook into
-  // their moment of the frame.
+  // What runs outside the engine hooks into its moment of the frame: a
+  // scenario script or the demo driver at input, the window at render.
   static void AddHook(Phase phase, std::function<void()> hook);
   static void ClearHooks();
 

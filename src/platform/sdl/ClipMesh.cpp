@@ -1,5 +1,6 @@
 #include "platform/sdl/ClipMesh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -47,7 +48,59 @@ bool InsideRect(const SDL_Vertex& v, const SDL_FRect& r) {
   return v.position.x >= r.x && v.position.x <= r.x + r.w && v.position.y >= r.y && v.position.y <= r.y + r.h;
 }
 
+float DoubleArea(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+  return std::fabs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                   (c.position.x - a.position.x) * (b.position.y - a.position.y));
+}
+
+// SDL multiplies a texel coordinate by eight times the area (its fixed
+// point doubles positions); a quarter of the int range leaves room.
+constexpr double kLimit = 2147483648.0 / 8 / 4;
+
+void Split(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float texels, Mesh& out, int depth) {
+  if (depth == 0 || static_cast<double>(DoubleArea(a, b, c)) / 2 * texels < kLimit) {
+    const int base = static_cast<int>(out.vertices.size());
+    out.vertices.insert(out.vertices.end(), {a, b, c});
+    for (int k : {0, 1, 2}) out.indices.push_back(base + k);
+    return;
+  }
+  // Halve across the longest edge.
+  auto length = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+    return std::hypot(p.position.x - q.position.x, p.position.y - q.position.y);
+  };
+  const float ab = length(a, b), bc = length(b, c), ca = length(c, a);
+  if (ab >= bc && ab >= ca) {
+    const SDL_Vertex m = Between(a, b, 0.5f);
+    Split(a, m, c, texels, out, depth - 1);
+    Split(m, b, c, texels, out, depth - 1);
+  } else if (bc >= ca) {
+    const SDL_Vertex m = Between(b, c, 0.5f);
+    Split(a, b, m, texels, out, depth - 1);
+    Split(a, m, c, texels, out, depth - 1);
+  } else {
+    const SDL_Vertex m = Between(c, a, 0.5f);
+    Split(a, b, m, texels, out, depth - 1);
+    Split(m, b, c, texels, out, depth - 1);
+  }
+}
+
 }  // namespace
+
+void SplitLargeTriangles(Mesh& mesh, int textureWidth, int textureHeight) {
+  Mesh out;
+  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const SDL_Vertex& a = mesh.vertices[static_cast<size_t>(mesh.indices[i])];
+    const SDL_Vertex& b = mesh.vertices[static_cast<size_t>(mesh.indices[i + 1])];
+    const SDL_Vertex& c = mesh.vertices[static_cast<size_t>(mesh.indices[i + 2])];
+    float texels = 1;
+    for (const SDL_Vertex* v : {&a, &b, &c}) {
+      texels = std::max({texels, std::fabs(v->tex_coord.x) * static_cast<float>(textureWidth),
+                         std::fabs(v->tex_coord.y) * static_cast<float>(textureHeight)});
+    }
+    Split(a, b, c, texels, out, 16);
+  }
+  mesh = std::move(out);
+}
 
 void ClipToRect(Mesh& mesh, SDL_FRect view) {
   const Edge edges[] = {{true, view.x, -1}, {true, view.x + view.w, 1}, {false, view.y, -1}, {false, view.y + view.h, 1}};

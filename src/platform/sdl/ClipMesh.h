@@ -1,8 +1,11 @@
 #pragma once
-// Cuts triangles to a rectangle before they are drawn. SDL's software
-// rasteriser goes wrong on triangles much larger than the screen (a road
-// piece reaching far above it, a menu panel parked off to the side), and
-// nothing outside the screen is seen anyway.
+// Readies triangles for SDL's software rasteriser, which goes wrong on
+// large textured triangles: it steps texture coordinates in 32-bit fixed
+// point, and texel x area overflows (samples land blocks apart or outside
+// the picture, and it may crash). Cutting triangles to the screen (a road
+// piece reaching far above it, a menu panel parked off to the side) and
+// splitting the big ones keeps them within its range; the other renderers
+// draw the same picture either way.
 #include <SDL.h>
 
 #include "platform/sdl/TiledQuad.h"
@@ -13,5 +16,14 @@ namespace engine::sdl {
 // pixels), with colours and texture coordinates carried along. Triangles
 // wholly inside are kept as they are; those wholly outside are dropped.
 void ClipToRect(Mesh& mesh, SDL_FRect view);
+
+// Splits textured triangles until area (pixels) x texel coordinate stays
+// well inside the rasteriser's range for a texture of this size.
+void SplitLargeTriangles(Mesh& mesh, int textureWidth, int textureHeight);
+inline void SplitLargeTriangles(Mesh& mesh, SDL_Texture* texture) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  SplitLargeTriangles(mesh, w, h);
+}
 
 }  // namespace engine::sdl

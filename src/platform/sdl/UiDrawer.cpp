@@ -150,6 +150,7 @@ void UiDrawer::DrawPicture(const Graphic& widget, const Sprite* sprite, Rect rec
     for (int k : {0, i, i + 1}) mesh_.indices.push_back(k);
   }
   ClipToRect(mesh_, ScreenView());
+  if (texture) SplitLargeTriangles(mesh_, texture);
   SDL_RenderGeometry(renderer_, texture, mesh_.vertices.data(), static_cast<int>(mesh_.vertices.size()),
                      mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
 }

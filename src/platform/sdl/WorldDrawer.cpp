@@ -133,6 +133,7 @@ void WorldDrawer::AppendQuad(const Parallelogram& quad, const Sprite* sprite, co
 
 void WorldDrawer::Flush() {
   if (batchTexture_) ClipToRect(mesh_, ScreenView());
+  if (batchTexture_ && *batchTexture_) SplitLargeTriangles(mesh_, *batchTexture_);
   if (batchTexture_ && !mesh_.indices.empty()) {
     SDL_RenderGeometry(renderer_, *batchTexture_, mesh_.vertices.data(), static_cast<int>(mesh_.vertices.size()),
                        mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));

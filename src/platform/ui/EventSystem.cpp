@@ -5,7 +5,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
-#include "platform/loop/Engine.h"
 #include "platform/time/Time.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/PointerEvents.h"
@@ -137,10 +136,6 @@ Graphic* EventSystem::RaycastTop(Vector2 screen) {
     if ((*it)->IsHitAt(screen)) return *it;
   }
   return nullptr;
-}
-
-void EventSystem::Install() {
-  Engine::AddHook(Engine::Phase::Input, [] { Process(); });
 }
 
 void EventSystem::Process() {

@@ -25,12 +25,8 @@ class EventSystem {
  public:
   static inline float dragThreshold = 10;
 
-  // Runs Process from the frame loop's input hooks. Those run before the
-  // frame's queued input is applied, so a touch reaches the widgets one
-  // frame after it happened; calling Process right after the input is
-  // applied removes that frame.
-  static void Install();
-  // One pass; repeated calls within a frame do nothing.
+  // One pass, run by the frame loop right after the frame's input is
+  // applied; repeated calls within a frame do nothing.
   static void Process();
   // Forgets the press in progress and the focus (new scene, tests).
   static void Reset();

@@ -1,0 +1,30 @@
+// The texts the game ships: both languages load and carry every run key.
+#include "LocalisationFixture.h"
+#include "localisation/RunTextKeys.h"
+#include "platform/text/ArabicShaper.h"
+
+namespace localisation_test {
+namespace {
+
+TEST_F(LocalisationTest, TheShippedFileHasEveryRunKeyInBothLanguages) {
+  Resources::SetRoot(TARMACRUSH_ASSET_DIR);
+  LocalizationManager* manager = AddManager(kLocalizationFile);
+  ASSERT_TRUE(manager->GetIsReady());
+  ASSERT_EQ(manager->localizedTextManager.size(), 2u);
+  const auto& english = manager->localizedTextManager[0].localizedText;
+  const auto& arabic = manager->localizedTextManager[1].localizedText;
+
+  for (const char* key : text_keys::kRunScreens) {
+    SCOPED_TRACE(key);
+    ASSERT_TRUE(english.count(key));
+    ASSERT_TRUE(arabic.count(key));
+    EXPECT_FALSE(english.at(key).empty());
+    // Arabic letters in logical order: the shaper turns them into other forms.
+    EXPECT_NE(ShapeArabicLine(arabic.at(key)), arabic.at(key));
+  }
+  for (const auto& [key, value] : english) EXPECT_TRUE(arabic.count(key)) << key << " has no Arabic text";
+  for (const auto& [key, value] : arabic) EXPECT_TRUE(english.count(key)) << key << " has no English text";
+}
+
+}  // namespace
+}  // namespace localisation_test
