@@ -95,8 +95,8 @@ void LocalizedText::ChangeValue() {
     label->font = arabicFont;
     label->text = ShapeArabicLine(value);
   } else {
-    Apply({line, spaceLine, Manual_E, Size_E, usemanaualcolor_E, meshcolor_E, ManualScaleE, {WidthE, HieghtE}, ManualPositionE,
-           {ManualPositionX_E, ManualPositionY_E}, CenterE, RightE, LeftE, ManualRotationE,
+    Apply({line, spaceLine, Manual_E, Size_E, usemanaualcolor_E, meshcolor_E, ManualScaleE, {WidthE, HieghtE},
+           ManualPositionE, {ManualPositionX_E, ManualPositionY_E}, CenterE, RightE, LeftE, ManualRotationE,
            {ManualRotationX_E, ManualRotationY_E, ManualRotationZ_E}},
           *label);
     label->text = value;
