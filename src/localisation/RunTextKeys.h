@@ -24,11 +24,15 @@ inline constexpr const char* Score = "gameover.score";
 inline constexpr const char* Best = "gameover.best";
 inline constexpr const char* Coins = "gameover.coins";
 inline constexpr const char* NotEnoughCoins = "toast.not_enough_coins";
+inline constexpr const char* SoundOn = "pause.sound_on";
+inline constexpr const char* SoundOff = "pause.sound_off";
+inline constexpr const char* SeeScore = "continue.see_score";
 
 inline constexpr const char* kRunScreens[] = {
     Distance,      TapToMove,    Restart,      Home,          PauseTitle,    Resume, Quit,
     QuitQuestion,  QuitYes,      QuitNo,       ContinueTitle, ContinueFree,  ContinueCoins,
     ContinueVideo, NoThanks,     GameOverTitle, Score,        Best,          Coins,  NotEnoughCoins,
+    SoundOn,       SoundOff,     SeeScore,
 };
 
 }  // namespace text_keys

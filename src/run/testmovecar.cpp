@@ -11,12 +11,11 @@
 #include "platform/random/Random.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TransformTweens.h"
-#include "population/EnimyScript.h"
-#include "population/OilSpotMovement.h"
 #include "prefs/Consts.h"
 #include "prefs/Keys.h"
 #include "run/HitExample.h"
 #include "run/NewCarMovement.h"
+#include "run/RoadRider.h"
 #include "run/RunTags.h"
 #include "run/ScoreManager.h"
 #include "run/TestMovement.h"
@@ -144,7 +143,7 @@ void testmovecar::CrashIntoTraffic(GameObject& other) {
   const Vector3 theirs = other.transform.position();
   DOLocalMove(other.transform, {theirs.x + 1, theirs.y + 1, 0}, 1);
   DORotate(other.transform, {theirs.x, theirs.y, 35}, 1);
-  if (auto* traffic = other.GetComponent<EnimyScript>()) traffic->speedcar = 0;
+  StopOwnSpeed(other);
   FinishCrash(other);
 }
 
@@ -155,7 +154,7 @@ void testmovecar::CrashIntoObstacle(GameObject& other) {
   DOLocalMove(transform(), {own.x - 1, own.y - 1, 0}, 1);
   DORotate(transform(), {own.x, own.y, -25}, 1);
   DOLocalMove(other.transform, {own.x, own.y + 2, 0}, 1);
-  if (auto* item = other.GetComponent<OilSpotMovement>()) item->OilSpeed = 0;
+  StopOwnSpeed(other);
   FinishCrash(other);
 }
 
@@ -166,6 +165,10 @@ void testmovecar::FinishCrash(GameObject& other) {
   StartCoroutine(WaitForXSecondAndStopTweening(1, Ref<GameObject>(other)));
 }
 
+void testmovecar::StopOwnSpeed(GameObject& object) {
+  if (auto* rider = object.GetComponent<RoadRider>()) rider->StopOwnSpeed();
+}
+
 void testmovecar::FreezeBody(GameObject& object) {
   if (auto* body = object.GetComponent<RigidbodyBase>()) body->constraints = RigidbodyConstraints::FreezeAll;
 }
@@ -174,17 +177,15 @@ void testmovecar::StopEveryMovingObjectWhenGameOver() {
   PauseButton->SetActive(false);
   NewCarMovement::inst->isTouchingAfterGameOver = true;
   GameOverWall->SetActive(true);
-  OilSpotMovement::IsPasueEverything = true;
-  EnimyScript::IsPasueEverything = true;
+  RoadRider::ItemsPaused = true;
+  RoadRider::TrafficPaused = true;
   TestMovement::inst->isPauseGame = true;
   if (SoundIsOn() && !CrashSound.empty()) {
     PlayIfSet(CrashSound[static_cast<size_t>(Random::Range(0, static_cast<int>(CrashSound.size())))]);
   }
   for (GameObject* car : GameObject::FindGameObjectsWithTag(run_tags::TrafficCar)) FreezeBody(*car);
   for (const char* tag : {run_tags::Obstacles, run_tags::OilSpot, run_tags::CollectedCoin, run_tags::SpeedUpPowerUps}) {
-    for (GameObject* item : GameObject::FindGameObjectsWithTag(tag)) {
-      if (auto* movement = item->GetComponent<OilSpotMovement>()) movement->OilSpeed = 0;
-    }
+    for (GameObject* item : GameObject::FindGameObjectsWithTag(tag)) StopOwnSpeed(*item);
   }
 }
 

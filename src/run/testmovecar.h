@@ -97,4 +97,6 @@ class testmovecar : public engine::Script<testmovecar> {
   void ShowStoppedCar();
   void StopDrivingSounds();
   static void FreezeBody(engine::GameObject& object);
+  // The crashed-into traffic car's own speed, or a road item's.
+  static void StopOwnSpeed(engine::GameObject& object);
 };

@@ -2,6 +2,7 @@
 
 #include "platform/scene/SceneManager.h"
 #include "scenes/demo/EngineDemoScene.h"
+#include "scenes/mainmenu/MainMenuPlaceholderScene.h"
 #include "scenes/newgameplay/NewGamePlayScene.h"
 
 namespace scenes {
@@ -9,6 +10,7 @@ namespace scenes {
 void RegisterGameScenes() {
   engine::SceneManager::Register("EngineDemo", BuildEngineDemoScene);
   engine::SceneManager::Register("NewGamePlay", BuildNewGamePlayScene, NewGamePlayPictures());
+  engine::SceneManager::Register("MainMenu", BuildMainMenuPlaceholderScene);
 }
 
 }  // namespace scenes

@@ -29,7 +29,8 @@ class Ad : public std::enable_shared_from_this<Ad> {
   const std::string& adUnitId() const { return adUnitId_; }
 
   // Asks for an ad: OnAdLoaded or OnAdFailedToLoad follows in a later
-  // frame. A new load replaces one under way.
+  // frame. A new load replaces one under way, and takes a shown ad off the
+  // screen.
   void LoadAd(const AdRequest& request);
   // Loaded and not yet shown.
   bool IsLoaded() const { return state_ == State::Loaded; }
@@ -37,7 +38,7 @@ class Ad : public std::enable_shared_from_this<Ad> {
   void Destroy();
 
  protected:
-  enum class State { Empty, Loading, Loaded, Failed, Shown, Destroyed };
+  enum class State { Empty, Loading, Loaded, Failed, Showing, Used, Destroyed };
 
   Ad(AdFormat format, std::string adUnitId);
   State state() const { return state_; }
@@ -57,7 +58,7 @@ class Ad : public std::enable_shared_from_this<Ad> {
   }
 
  private:
-  void Answer(unsigned load, const AdError* error);
+  void Answer(unsigned load);
 
   AdFormat format_;
   std::string adUnitId_;

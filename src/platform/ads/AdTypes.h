@@ -36,11 +36,14 @@ struct AdSize {
 
 enum class AdPosition { Top, Bottom };
 
-enum class TagForChildDirectedTreatment { Unspecified, True, False };
+enum class TagForChildDirectedTreatment { Unset, True, False };
 
 // Applies to every later request.
 struct RequestConfiguration {
-  TagForChildDirectedTreatment tagForChildDirectedTreatment = TagForChildDirectedTreatment::Unspecified;
+  // The test device id that stands for every simulator.
+  static constexpr const char* kSimulator = "SIMULATOR";
+
+  TagForChildDirectedTreatment tagForChildDirectedTreatment = TagForChildDirectedTreatment::Unset;
   std::vector<std::string> testDeviceIds;
 };
 

@@ -21,10 +21,14 @@ struct Entry {
   std::optional<MainThreadQueue::Task> task;  // empty until the other thread posts it
 };
 
-std::mutex mutex;
-std::condition_variable posted;
-std::vector<Entry> entries;
-uint64_t nextId = 1;
+// Never destroyed: a worker thread may still post while the process ends.
+struct Shared {
+  std::mutex mutex;
+  std::condition_variable posted;
+  std::vector<Entry> entries;
+  uint64_t nextId = 1;
+};
+Shared& shared = *new Shared;
 
 // Frame times add up in steps of 1/60 s; a task due "now" must not slip a frame.
 constexpr double kTimeTolerance = 1e-6;
@@ -32,7 +36,7 @@ constexpr double kTimeTolerance = 1e-6;
 constexpr auto kLongestHandOverWait = std::chrono::seconds(5);
 
 std::vector<Entry>::iterator Find(uint64_t id) {
-  return std::find_if(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; });
+  return std::find_if(shared.entries.begin(), shared.entries.end(), [id](const Entry& e) { return e.id == id; });
 }
 
 void RunGuarded(const MainThreadQueue::Task& task) {
@@ -48,33 +52,33 @@ void RunGuarded(const MainThreadQueue::Task& task) {
 }  // namespace
 
 void MainThreadQueue::PostAt(double realTime, Task task) {
-  std::lock_guard lock(mutex);
-  entries.push_back({nextId++, realTime, std::move(task)});
+  std::lock_guard lock(shared.mutex);
+  shared.entries.push_back({shared.nextId++, realTime, std::move(task)});
 }
 
 MainThreadQueue::Ticket MainThreadQueue::Expect(double realTime) {
-  std::lock_guard lock(mutex);
-  const uint64_t id = nextId++;
-  entries.push_back({id, realTime, std::nullopt});
+  std::lock_guard lock(shared.mutex);
+  const uint64_t id = shared.nextId++;
+  shared.entries.push_back({id, realTime, std::nullopt});
   return {id};
 }
 
 void MainThreadQueue::Fulfil(Ticket ticket, Task task) {
   {
-    std::lock_guard lock(mutex);
+    std::lock_guard lock(shared.mutex);
     auto it = Find(ticket.id);
-    if (it == entries.end()) return;
+    if (it == shared.entries.end()) return;
     it->task = std::move(task);
   }
-  posted.notify_all();
+  shared.posted.notify_all();
 }
 
 void MainThreadQueue::Drain() {
   const double now = Time::unscaledTime() + kTimeTolerance;
   std::vector<std::pair<double, uint64_t>> due;
   {
-    std::lock_guard lock(mutex);
-    for (const Entry& e : entries) {
+    std::lock_guard lock(shared.mutex);
+    for (const Entry& e : shared.entries) {
       if (e.due <= now) due.emplace_back(e.due, e.id);
     }
   }
@@ -82,28 +86,28 @@ void MainThreadQueue::Drain() {
   for (const auto& [time, id] : due) {
     std::optional<Task> task;
     {
-      std::unique_lock lock(mutex);
-      const bool ready = posted.wait_for(lock, kLongestHandOverWait, [id = id] {
+      std::unique_lock lock(shared.mutex);
+      const bool ready = shared.posted.wait_for(lock, kLongestHandOverWait, [id = id] {
         auto it = Find(id);
-        return it == entries.end() || it->task.has_value();
+        return it == shared.entries.end() || it->task.has_value();
       });
       auto it = Find(id);
-      if (it == entries.end()) continue;
+      if (it == shared.entries.end()) continue;
       if (!ready) {
         lock.unlock();
         Debug::LogWarning("A hand-over to the main thread is late; it runs in a later frame");
         continue;
       }
       task = std::move(it->task);
-      entries.erase(it);
+      shared.entries.erase(it);
     }
     RunGuarded(*task);
   }
 }
 
 void MainThreadQueue::Clear() {
-  std::lock_guard lock(mutex);
-  entries.clear();
+  std::lock_guard lock(shared.mutex);
+  shared.entries.clear();
 }
 
 }  // namespace engine

@@ -26,7 +26,7 @@ class MainThreadQueue {
   // Main thread: announces a task that another thread posts later.
   static Ticket Expect(double realTime);
   // Any thread: posts the announced task. A ticket from before the last
-  // Clear is ignored.
+  // Clear is ignored (its task is dropped on the calling thread).
   static void Fulfil(Ticket ticket, Task task);
 
   // The frame loop's input moment: runs every task that is due, in order of

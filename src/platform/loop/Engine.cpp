@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/ads/MainThreadQueue.h"
 #include "platform/app/Application.h"
 #include "platform/core/MonoBehaviour.h"
 #include "platform/core/World.h"
@@ -48,6 +49,7 @@ void Engine::Frame(float unscaledDeltaSeconds) {
     TimeControl::SetInFixedStep(false);
   }
 
+  MainThreadQueue::Drain();
   RunHooks(Phase::Input);
   InputFeed::ApplyFrame();
   EventSystem::Process();
@@ -74,6 +76,7 @@ void Engine::Reset() {
   TimeControl::Reset();
   InputFeed::Reset();
   EventSystem::Reset();
+  MainThreadQueue::Clear();
   SceneManager::Reset();
   Debug::Clear();
   Application::ClearQuit();

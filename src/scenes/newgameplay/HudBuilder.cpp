@@ -1,8 +1,11 @@
 // What the player sees over the road: distance and coins while driving, the
-// pause button, and the continue and game-over panels the car opens when it
-// stops (their buttons come with the run's flow screens).
+// pause button and the first-run hint, the pause menu, the continue and
+// game-over panels the car opens when it stops, and the toast template.
+#include "runflow/ButtonManager.h"
 #include "run/ScoreManager.h"
+#include "run/testmovecar.h"
 #include "scenes/kit/SceneKit.h"
+#include "scenes/newgameplay/HudPanels.h"
 #include "scenes/newgameplay/RunSceneParts.h"
 
 namespace scenes::run_parts {
@@ -11,26 +14,14 @@ using namespace engine;
 using kit::Anchor;
 namespace palette = kit::palette;
 
-namespace {
-
-// A caption over a big number, as on the game-over card.
-Text* Figure(const std::string& name, GameObject& parent, const std::string& caption, float y) {
-  kit::Label(name + "Caption", parent, caption, 44, Anchor::Center(), {0, y + 60}, {700, 60}, palette::kAccent);
-  Text* value = kit::Label(name, parent, "0", 96, Anchor::Center(), {0, y - 30}, {700, 120});
-  value->bold = true;
-  return value;
-}
-
-GameObject* Card(const std::string& name, GameObject& canvas, const std::string& title, float height) {
+GameObject* Card(const std::string& name, GameObject& canvas, const std::string& title, Vector2 size) {
   GameObject* panel = kit::Panel(name, canvas, Anchor::Stretch(), {}, {}, palette::kShade);
-  GameObject* card = kit::Panel("Card", *panel, Anchor::Center(), {0, 80}, {900, height}, palette::kPanel);
-  Text* heading = kit::Label("Title", *card, title, 96, Anchor::Top(), {0, -40}, {860, 140}, palette::kAccent);
+  GameObject* card = kit::Panel("Card", *panel, Anchor::Center(), {0, 80}, size, palette::kPanel);
+  Text* heading = kit::Label("Title", *card, title, 96, Anchor::Top(), {0, -40}, {size.x - 40, 140}, palette::kAccent);
   heading->bold = true;
   panel->SetActive(false);
   return panel;
 }
-
-}  // namespace
 
 Hud BuildHud() {
   Hud hud;
@@ -51,23 +42,40 @@ Hud BuildHud() {
   Text* coinsText = kit::Label("CoinsText", *coins, "0", 72, Anchor::Center(), {50, 0}, {180, 100});
   coinsText->bold = true;
 
+  // Shown once, in the first run after installation.
+  Text* hint = kit::Label("TapToMove", *canvas, "TAP TO MOVE", 84, Anchor::Center(), {0, -420}, {900, 140},
+                          palette::kAccent);
+  hint->bold = true;
+
   Button* pause = kit::TextButton("PauseButton", *canvas, "II", Anchor::Top(), {0, -40}, {150, 150}, palette::kCalm);
-  hud.pauseButton = &pause->gameObject();
-  hud.inRunDisplay = display;
 
-  hud.continuePanel = Card("ContinuePanel", *canvas, "CONTINUE?", 900);
-
-  GameObject* gameOver = Card("GameOverPanel", *canvas, "GAME OVER", 1100);
-  hud.gameOverPanel = gameOver;
+  auto* buttons = GameObject::Create("RunButtons")->AddComponent<ButtonManager>();
+  buttons->PauseButton = &pause->gameObject();
+  buttons->Showen_counterGame = display;
+  buttons->TapToMove = &hint->gameObject();
+  pause->onClick.AddListener(buttons, &ButtonManager::Pause_Button);
 
   auto* score = GameObject::Create("ScoreManager")->AddComponent<ScoreManager>();
   score->GameView_CurrentScore = distanceText;
   score->InScreen_CurrentAmountOfMoney = coinsText;
-  GameObject& gameOverCard = gameOver->transform.Find("Card")->gameObject();
-  score->CurrentScoreText = Figure("ScoreText", gameOverCard, "SCORE", 250);
-  score->HighScore_DistanceText = Figure("BestText", gameOverCard, "BEST", 0);
-  score->AvilableMoneyScoreText = Figure("MoneyText", gameOverCard, "COINS", -250);
+
+  GameObject* gameOver = BuildGameOverPanel(*canvas, *score, *buttons);
+  GameObject* continuePanel = BuildContinuePanel(*canvas, *gameOver, *coins);
+  BuildPauseMenu(*canvas, *buttons);
+  BuildMessageTemplate();
+
+  hud.pauseButton = &pause->gameObject();
+  hud.inRunDisplay = display;
+  hud.continuePanel = continuePanel;
+  hud.gameOverPanel = gameOver;
+  hud.buttons = buttons;
   return hud;
+}
+
+void ConnectRunSounds(const Hud& hud, const testmovecar& car) {
+  hud.buttons->CarBackGround_Engin = car.CarEngineBackSound;
+  hud.buttons->CarBackGround_music = car.CarMusicBackSound;
+  hud.buttons->BackGroundCars_music = car.OtherCarsBackgroundMusic;
 }
 
 }  // namespace scenes::run_parts

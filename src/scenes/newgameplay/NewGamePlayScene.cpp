@@ -1,6 +1,9 @@
 #include "scenes/newgameplay/NewGamePlayScene.h"
 
 #include "platform/render/Camera.h"
+#include "run/testmovecar.h"
+#include "scenes/kit/AdController.h"
+#include "scenes/kit/Localise.h"
 #include "scenes/kit/SceneKit.h"
 #include "scenes/newgameplay/RunLayout.h"
 #include "scenes/newgameplay/RunSceneParts.h"
@@ -33,12 +36,17 @@ GameObject* BuildZonesAndWalls() {
 
 void BuildNewGamePlayScene() {
   using namespace run_parts;
+  kit::EnsureAdController();
+  kit::AddLocalisation();
   Camera* camera = BuildCamera();
   Lanes lanes = BuildLanes();
   BuildRoad(*camera, lanes);
   GameObject* gameOverWall = BuildZonesAndWalls();
+  BuildPopulation(lanes, *gameOverWall);
   Hud hud = BuildHud();
   BuildPlayerCar(*camera, lanes, hud, *gameOverWall);
+  ConnectRunSounds(hud, *GameObject::FindWithTag("Player")->GetComponent<testmovecar>());
+  LocaliseRunLabels(*GameObject::Find("GameCanvas"));
 }
 
 std::vector<std::string> NewGamePlayPictures() {
@@ -48,6 +56,7 @@ std::vector<std::string> NewGamePlayPictures() {
       pictures.push_back("sprites/road/pieces/" + std::string(kind) + std::to_string(set) + ".svg");
     }
   }
+  for (const std::string& picture : run_parts::PopulationPictures()) pictures.push_back(picture);
   return pictures;
 }
 

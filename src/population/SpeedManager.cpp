@@ -1,4 +1,4 @@
-#include "run/SpeedManager.h"
+#include "population/SpeedManager.h"
 
 #include "population/EnergySpawnerNew.h"
 #include "population/Enimey_SpawnerMode2.h"

@@ -1,10 +1,10 @@
 // Pausing and resuming everything on the road at once.
-#include "RunFixture.h"
+#include "run/RunFixture.h"
 #include "population/EnergySpawnerNew.h"
 #include "population/Enimey_SpawnerMode2.h"
 #include "population/ObstaclesSpawner.h"
 #include "population/SpawnCollectedCoinsAndPowerups.h"
-#include "run/SpeedManager.h"
+#include "population/SpeedManager.h"
 
 namespace run_test {
 namespace {
@@ -16,22 +16,25 @@ void BuildSpawnerScene() {
   spawners->AddComponent<Enimey_SpawnerMode2>();
   spawners->AddComponent<EnergySpawnerNew>();
   spawners->AddComponent<ObstaclesSpawner>();
-  spawners->AddComponent<SpawnCollectedCoinsAndPowerups>();
+  spawners->AddComponent<SpawnCollectedCoinsAndPowerups>()->StartInstantiateObjects = {3.5f, 7.5f, 5.5f};
   spawners->AddComponent<SpeedManager>();
 }
 
 using SpeedManagerTest = RunTest;
 
-TEST_F(SpeedManagerTest, PauseSetsEveryFlagAndResumeClearsThemAndRestartsTheSpawnersTimers) {
+TEST_F(SpeedManagerTest, PauseSetsEveryFlagAndResumeClearsThemAndRegistersTheSpawnersTimersAgain) {
   SceneManager::Register("Spawners", BuildSpawnerScene);
   SceneManager::LoadScene("Spawners");
   Frames(2);
+  auto& items = *SpawnCollectedCoinsAndPowerups::inst;
 
   SpeedManager::PasuseEverything();
   EXPECT_TRUE(TestMovement::inst->isPauseGame);
   EXPECT_TRUE(EnimyScript::IsPasueEverything);
   EXPECT_TRUE(OilSpotMovement::IsPasueEverything);
-  EXPECT_FALSE(Enimey_SpawnerMode2::ES->IsInvoking());
+  // Stopping leaves the timers to the run state flag.
+  EXPECT_TRUE(Enimey_SpawnerMode2::ES->IsInvoking("SpawnCarContinues"));
+  EXPECT_FALSE(items.IsInvoking("InstantiateCollectedCoins"));
 
   GameObject::Find("Spawners")->GetComponent<SpeedManager>()->ResumeEverything();
   EXPECT_FALSE(TestMovement::inst->isPauseGame);
@@ -41,8 +44,10 @@ TEST_F(SpeedManagerTest, PauseSetsEveryFlagAndResumeClearsThemAndRestartsTheSpaw
   EXPECT_TRUE(ObstaclesSpawner::inst->IsInvoking("InstantiateObstacles"));
   EXPECT_TRUE(EnergySpawnerNew::inst->IsInvoking("InstantiateFuleCan"));
   EXPECT_TRUE(EnergySpawnerNew::inst->IsInvoking("InstantiateFixTheCar"));
-  EXPECT_TRUE(SpawnCollectedCoinsAndPowerups::inst->IsInvoking("InstantiateCollectedCoins"));
-  EXPECT_TRUE(SpawnCollectedCoinsAndPowerups::inst->IsInvoking("InstantiateSpeedUpPowerups"));
+  // The coin timer comes back under a name no operation answers to.
+  EXPECT_TRUE(items.IsInvoking("InstantiateCollectedCoins"));
+  EXPECT_FALSE(items.HasOperation("InstantiateCollectedCoins"));
+  EXPECT_TRUE(items.IsInvoking("InstantiateSpeedUpPowerups"));
 }
 
 }  // namespace

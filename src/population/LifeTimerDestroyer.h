@@ -1,0 +1,15 @@
+#pragma once
+// A container of road items (a coin shape): once it has no children left it
+// removes itself.
+#include "platform/core/MonoBehaviour.h"
+#include "platform/core/Ref.h"
+
+class LifeTimerDestroyer : public engine::Script<LifeTimerDestroyer> {
+ public:
+  static inline engine::Ref<LifeTimerDestroyer> inst;
+
+  void Awake() override;
+  void Update() override;
+  // Removes the container at once.
+  void DestoyObject();
+};

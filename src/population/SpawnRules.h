@@ -1,0 +1,32 @@
+#pragma once
+// Rules the spawners of the road share.
+#include <string>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "population/SpwonItemPositions.h"
+
+namespace spawn_rules {
+
+// In "NewGamePlay" and "GameMode2NormalTraffic" this phone draws every spawn
+// itself; every other scene takes the shared draws of the online race.
+bool DrawsLocally();
+// The run is being driven: "IsGameOverHappened" is exactly "false".
+bool RunIsDriving();
+// A spawn point drawn uniformly, leaving out the last one on a three-lane
+// road (traffic's first car, coins, speed-ups and obstacles).
+int LaneLeavingOutTheLast(const SpwonItemPositions& points);
+// A spawn point drawn uniformly out of all of them.
+int AnyLane(const SpwonItemPositions& points);
+// World position of spawn point `lane`.
+engine::Vector3 SpawnPoint(const SpwonItemPositions& points, int lane);
+// Entry `index` of a spawner's templates; throws std::out_of_range naming
+// the spawner for an index it does not have (a stale hand-over value).
+const engine::GameObject& TemplateAt(const std::vector<engine::Ref<engine::GameObject>>& templates, int index,
+                                     const std::string& spawner);
+// Creates a copy of `original` at `position`, turned by `eulerAngles`.
+void Place(const engine::GameObject& original, engine::Vector3 position, engine::Vector3 eulerAngles);
+
+}  // namespace spawn_rules

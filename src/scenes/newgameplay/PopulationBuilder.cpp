@@ -1,0 +1,294 @@
+// What the road brings: the traffic car templates with their sensors and
+// honk zones, the coins and coin shapes, speed-ups, obstacles, oil spots and
+// cans, the spawners that place them at the spawn points, the honks, and the
+// walls that clear the road.
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Colliders3D.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/SpriteRenderer.h"
+#include "population/BeepCarCSound.h"
+#include "population/CarBeepSoundManager.h"
+#include "population/EnemyRayCasting.h"
+#include "population/EnergySpawnerNew.h"
+#include "population/Enimey_SpawnerMode2.h"
+#include "population/EnimyScript.h"
+#include "population/FuelCanSpawner.h"
+#include "population/GameOverWall_DestroyEverything.h"
+#include "population/LifeTimerDestroyer.h"
+#include "population/ObstaclesSpawner.h"
+#include "population/OilSpotMovement.h"
+#include "population/OtherTracksAvilability.h"
+#include "population/Rotate.h"
+#include "population/SpawnCollectedCoinsAndPowerups.h"
+#include "population/SpwonItemPositions.h"
+#include "population/Wall_Destroyer.h"
+#include "population/WhichTrachTheCarIn.h"
+#include "run/RunTags.h"
+#include "scenes/kit/SceneKit.h"
+#include "scenes/newgameplay/RunLayout.h"
+#include "scenes/newgameplay/RunSceneParts.h"
+
+namespace scenes::run_parts {
+
+using namespace engine;
+namespace layout = run_layout;
+
+namespace {
+
+constexpr int kItemOrder = 5;
+constexpr int kTrafficOrder = 15;
+
+// Traffic. Speeds are on top of the road's, which starts at 13 units/s and
+// keeps rising, so the challenge grows with the road while heavy vehicles
+// stay slow and sports cars come fast. MaxSpeed is excluded from the draw.
+struct TrafficKind {
+  const char* name;
+  int picture;     // traffic_car_<picture>
+  float width;     // of the body's capsule
+  float length;
+  float mass;
+  int minSpeed;
+  int maxSpeed;
+};
+constexpr TrafficKind kTraffic[] = {
+    {"Sedan", 0, 1.1f, 2.1f, 1.2f, 2, 6},    {"Lorry", 1, 1.2f, 3.5f, 3.0f, 1, 4},
+    {"Bus", 2, 1.2f, 3.5f, 3.0f, 1, 3},      {"Van", 3, 1.1f, 2.3f, 1.6f, 2, 5},
+    {"Taxi", 4, 1.1f, 2.15f, 1.2f, 3, 7},    {"SportsCar", 5, 1.1f, 2.1f, 1.0f, 5, 9},
+};
+// Sensors look this far ahead of the car's front, in its own lane and in
+// the lanes on either side (the lanes are this far apart in both layouts).
+constexpr float kSensorReach = 3;
+constexpr float kSensorWidth = 1.0f;
+constexpr float kLaneSpacing = layout::kThreeLaneX[0] - layout::kThreeLaneX[1];
+// The honk zones run along the car's sides out to the middle of the
+// neighbouring lanes: a player's car passing there honks.
+constexpr float kHonkZoneInner = 0.6f;
+constexpr float kHonkZoneOuter = 1.9f;
+
+// Items that do not ride with the road (cans) drift down at the road's
+// cruising speed after its start-up.
+constexpr float kCanSpeed = layout::kStartupSpeedLimit;
+
+// The wall past the bottom of the screen that removes what leaves the road.
+constexpr float kBottomWallY = -16;
+constexpr Vector2 kBottomWallSize{14, 2};
+
+Rigidbody* KinematicBody(GameObject& go) {
+  auto* body = go.AddComponent<Rigidbody>();
+  body->isKinematic = true;
+  return body;
+}
+
+BoxCollider* Box(GameObject& go, Vector2 size, bool trigger) {
+  auto* box = go.AddComponent<BoxCollider>();
+  box->size = {size.x, size.y, 1};
+  box->isTrigger = trigger;
+  return box;
+}
+
+GameObject* Picture(const std::string& name, Transform& parent, const std::string& folder, const std::string& file,
+                    Vector3 at, float scale, int order) {
+  return kit::SpriteObject(name, &parent, kit::SpritePath(folder, file), at, Vector3::one() * scale, order);
+}
+
+void AddSensors(GameObject& car, const TrafficKind& kind) {
+  GameObject* sensors = GameObject::Create("Sensors", &car.transform);
+  const float y = -(kind.length / 2 + kSensorReach / 2);
+  const float xs[] = {kLaneSpacing, 0, -kLaneSpacing};  // towards lane 1 (right), ahead, away from it
+  for (int i = 0; i < 3; ++i) {
+    GameObject* sensor = GameObject::Create("Traks (" + std::to_string(i + 1) + ")", &sensors->transform);
+    sensor->transform.localPosition = {xs[i], y, 0};
+    Box(*sensor, {kSensorWidth, kSensorReach}, true);
+    sensor->AddComponent<OtherTracksAvilability>();
+  }
+}
+
+void AddHonkZones(GameObject& car, const TrafficKind& kind) {
+  GameObject* flash = Picture("Flash", car.transform, "effects", "spark", {0, -kind.length / 2, 0}, 4, kTrafficOrder + 1);
+  auto* light = flash->GetComponent<SpriteRenderer>();
+  light->color = {1, 0.95f, 0.6f, 0.9f};
+  for (float side : {1.0f, -1.0f}) {
+    GameObject* zone = GameObject::Create(side > 0 ? "HonkZoneRight" : "HonkZoneLeft", &car.transform);
+    zone->transform.localPosition = {side * (kHonkZoneInner + kHonkZoneOuter) / 2, 0, 0};
+    Box(*zone, {kHonkZoneOuter - kHonkZoneInner, kind.length}, true);
+    zone->AddComponent<BeepCarCSound>()->beepAnimation = light;
+  }
+}
+
+// A car faces down the road: its picture is turned over, not its object,
+// since the spawner sets the object's turn.
+GameObject* TrafficCarTemplate(const TrafficKind& kind) {
+  GameObject* car = GameObject::CreateTemplate(std::string("TrafficCar_") + kind.name);
+  car->tag = run_tags::TrafficCar;
+  auto* body = car->AddComponent<Rigidbody>();
+  body->mass = kind.mass;
+  // Nudges from other cars or obstacles must not spin a car out of its lane.
+  body->constraints = RigidbodyConstraints::FreezeRotation;
+  auto* capsule = car->AddComponent<CapsuleCollider>();
+  capsule->radius = kind.width / 2;
+  capsule->height = kind.length;
+  auto* script = car->AddComponent<EnimyScript>();
+  script->MinSpeed = kind.minSpeed;
+  script->MaxSpeed = kind.maxSpeed;
+  script->HittedObjects.resize(3);
+  car->AddComponent<WhichTrachTheCarIn>();
+  car->AddComponent<EnemyRayCasting>();
+
+  const std::string picture = "traffic_car_" + std::to_string(kind.picture);
+  Picture("Body", car->transform, "vehicles", picture, {}, 1, kTrafficOrder)->GetComponent<SpriteRenderer>()->flipY =
+      true;
+  GameObject* shadow = Picture("Shadow", car->transform, "effects", "shadow_car", {0.12f, -0.14f, 0.1f}, 1,
+                               kTrafficOrder - 1);
+  shadow->transform.localScale = {kind.width / 1.1f, kind.length / 2.1f, 1};
+  shadow->GetComponent<SpriteRenderer>()->flipY = true;
+  AddSensors(*car, kind);
+  AddHonkZones(*car, kind);
+  return car;
+}
+
+// A road item: its picture, a kinematic body (so that it meets other items)
+// and its movement.
+GameObject* RoadItem(GameObject* go, const char* tag, const std::string& file, float scale) {
+  go->tag = tag;
+  Picture("Picture", go->transform, "items", file, {}, scale, kItemOrder);
+  KinematicBody(*go);
+  go->AddComponent<OilSpotMovement>();
+  return go;
+}
+
+GameObject* Coin(GameObject* go) {
+  RoadItem(go, run_tags::CollectedCoin, "coin", 1);
+  auto* circle = go->AddComponent<SphereCollider>();
+  circle->radius = 0.38f;
+  circle->isTrigger = true;
+  return go;
+}
+
+// A coin shape: coins in a pattern under a container that goes once its
+// coins are gone. Offsets run up the road from the spawn point.
+GameObject* CoinShapeTemplate(const std::string& name, const std::vector<Vector2>& coins) {
+  GameObject* shape = GameObject::CreateTemplate(name);
+  shape->AddComponent<LifeTimerDestroyer>();
+  for (Vector2 at : coins) Coin(GameObject::Create("CollectedCoin", &shape->transform))->transform.localPosition = {at.x, at.y, 0};
+  return shape;
+}
+
+GameObject* SpeedUpTemplate() {
+  GameObject* go = RoadItem(GameObject::CreateTemplate("SpeedUpPowerUps"), run_tags::SpeedUpPowerUps, "speed_up", 1);
+  auto* circle = go->AddComponent<SphereCollider>();
+  circle->radius = 0.45f;
+  circle->isTrigger = true;
+  go->AddComponent<Rotate>();
+  return go;
+}
+
+// An obstacle is solid (the player's car crashes into it, traffic runs it
+// over) and carries a trigger of the same size for meeting other items.
+GameObject* ObstacleTemplate(const std::string& name, const std::string& file, Vector2 size) {
+  GameObject* go = RoadItem(GameObject::CreateTemplate(name), run_tags::Obstacles, file, 1);
+  Box(*go, size, false);
+  Box(*go, size, true);
+  return go;
+}
+
+GameObject* OilSpotTemplate(const std::string& name, float scale) {
+  GameObject* go = RoadItem(GameObject::CreateTemplate(name), run_tags::OilSpot, "oil_spot", scale);
+  Box(*go, Vector2{1.2f, 0.8f} * scale, true);
+  return go;
+}
+
+GameObject* CanTemplate(const std::string& name, const char* tag, const std::string& file) {
+  GameObject* go = RoadItem(GameObject::CreateTemplate(name), tag, file, 1);
+  go->GetComponent<OilSpotMovement>()->OilSpeed = kCanSpeed;
+  Box(*go, {0.7f, 0.9f}, true);
+  return go;
+}
+
+GameObject* SpawnerObject(const std::string& name) {
+  GameObject* go = GameObject::Create(name);
+  go->tag = run_tags::Spawner;
+  go->transform.localPosition = {0, layout::kSpawnY, 0};
+  return go;
+}
+
+void BuildTraffic(const Ref<SpwonItemPositions>& points) {
+  auto* spawner = SpawnerObject("TrafficSpawner")->AddComponent<Enimey_SpawnerMode2>();
+  spawner->itemPositions = points;
+  for (const TrafficKind& kind : kTraffic) spawner->Cars_Enimey.push_back(TrafficCarTemplate(kind));
+  // The first wave once the car has glided into its lane.
+  spawner->StartInstantiateObjects = {3, 4, 10};
+
+  auto* honks = GameObject::Create("CarBeepSounds")->AddComponent<CarBeepSoundManager>();
+  for (float volume : {0.7f, 1.0f}) {
+    auto* source = GameObject::Create("Honk", &honks->transform())->AddComponent<AudioSource>();
+    source->clip = &AudioClip::Of(GameSound::Honk);
+    source->volume = volume;
+    honks->carBeepSounds.push_back(source);
+  }
+}
+
+void BuildItems(const Ref<SpwonItemPositions>& points) {
+  auto* coins = SpawnerObject("CoinSpawner")->AddComponent<SpawnCollectedCoinsAndPowerups>();
+  coins->itemPositions = points;
+  coins->CollectedCoins = Coin(GameObject::CreateTemplate("CollectedCoin"));
+  coins->CollectedCoinsOtherShapes = {
+      CoinShapeTemplate("CoinLine", {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}),
+      CoinShapeTemplate("CoinArrow", {{0, 0}, {0.6f, 0.9f}, {-0.6f, 0.9f}, {1.2f, 1.8f}, {-1.2f, 1.8f}}),
+      CoinShapeTemplate("CoinZigzag", {{0.45f, 0}, {-0.45f, 0.9f}, {0.45f, 1.8f}, {-0.45f, 2.7f}, {0.45f, 3.6f},
+                                       {-0.45f, 4.5f}}),
+  };
+  coins->SpeedUpPowerups = SpeedUpTemplate();
+  coins->StartInstantiateObjects = {3.5f, 7.5f, 5.5f};
+
+  auto* hazards = SpawnerObject("ObstacleSpawner")->AddComponent<ObstaclesSpawner>();
+  hazards->itemPositions = points;
+  hazards->NewObstacles = {
+      ObstacleTemplate("Barrier", "obstacle_0", {1.4f, 0.6f}), ObstacleTemplate("Cones", "obstacle_1", {1.3f, 0.8f}),
+      ObstacleTemplate("RoadworksSign", "obstacle_2", {1.2f, 0.9f}), OilSpotTemplate("OilSpot", 1),
+      OilSpotTemplate("OilSpotLarge", 1.3f),
+  };
+
+  GameObject* energyCan = CanTemplate("EnergyCan", run_tags::GasCan, "energy_can");
+  auto* energy = SpawnerObject("EnergySpawner")->AddComponent<EnergySpawnerNew>();
+  energy->itemPositions = points;
+  energy->EnergyCan = energyCan;
+  // The single-player car ignores repair kits, which have no tag of their own.
+  energy->FixTheCar = CanTemplate("FixTheCar", "Untagged", "repair_kit");
+
+  auto* fuel = SpawnerObject("FuelCanSpawner")->AddComponent<FuelCanSpawner>();
+  // The spawner uses entries 1 and 2 only.
+  fuel->Fuel_Can_Extra = {energyCan, CanTemplate("FuelCan", run_tags::GasCan, "fuel_can"),
+                          CanTemplate("BarrelCan", run_tags::BarrelCan, "barrel")};
+}
+
+}  // namespace
+
+void BuildPopulation(const Lanes& lanes, GameObject& gameOverWall) {
+  auto* points = GameObject::Create("ItemPositions")->AddComponent<SpwonItemPositions>();
+  points->SpwonPositions = lanes.spawnPoints;
+  BuildTraffic(points);
+  BuildItems(points);
+
+  gameOverWall.AddComponent<GameOverWall_DestroyEverything>();
+  GameObject* bottom = kit::TriggerBox("BottomWall", "Untagged", nullptr, {0, kBottomWallY, 0}, kBottomWallSize);
+  bottom->AddComponent<Wall_Destroyer>();
+}
+
+std::vector<std::string> PopulationPictures() {
+  std::vector<std::string> pictures;
+  for (const TrafficKind& kind : kTraffic) {
+    pictures.push_back(kit::SpritePath("vehicles", "traffic_car_" + std::to_string(kind.picture)));
+  }
+  for (const char* item : {"coin", "speed_up", "obstacle_0", "obstacle_1", "obstacle_2", "oil_spot", "energy_can",
+                           "repair_kit", "fuel_can", "barrel"}) {
+    pictures.push_back(kit::SpritePath("items", item));
+  }
+  pictures.push_back(kit::SpritePath("effects", "shadow_car"));
+  return pictures;
+}
+
+}  // namespace scenes::run_parts

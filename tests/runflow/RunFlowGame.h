@@ -1,0 +1,198 @@
+#pragma once
+// The game as the headless runner plays it (same boot, same scenes, same
+// scenario scripts, same report), in this process, so that a test can look
+// at the game between two scripts and put the run's crashes on cue. Every
+// time the run scene loads, a crash cue removes the road's spawners (no
+// traffic or items of the road's own), gives the car `coins` coins a second
+// before the crash and drops an obstacle onto it `crashAt` seconds in.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/CommandLine.h"
+#include "app/GameBoot.h"
+#include "app/RunReport.h"
+#include "app/ScenarioScript.h"
+#include "monetisation/AdRewardTargets.h"
+#include "monetisation/GoogleAdMobController.h"
+#include "platform/app/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/MonoBehaviour.h"
+#include "platform/log/Debug.h"
+#include "platform/loop/Engine.h"
+#include "platform/physics/Colliders3D.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "population/EnimyScript.h"
+#include "population/OilSpotMovement.h"
+#include "run/ScoreManager.h"
+#include "run/testmovecar.h"
+#include "runflow/ButtonManager.h"
+#include "scenes/newgameplay/NewGamePlayScene.h"
+#include "support/RunGame.h"
+
+namespace runflow_test {
+
+using namespace engine;
+
+struct CrashCue {
+  float crashAt = 4.5f;  // seconds of game time after the scene loads
+  int coins = 0;
+};
+
+// Quiets the road and drops the cue's coins and obstacle onto the player's car.
+class CrashCueDropper : public Script<CrashCueDropper> {
+ public:
+  CrashCue cue;
+  CrashCueDropper() {
+    RegisterOperation("DropCoins", &CrashCueDropper::DropCoins);
+    RegisterOperation("DropObstacle", &CrashCueDropper::DropObstacle);
+  }
+  void Awake() override {
+    for (GameObject* spawner : GameObject::FindGameObjectsWithTag("Spawner")) Destroy(spawner);
+  }
+  void Start() override {
+    if (cue.coins > 0) Invoke("DropCoins", cue.crashAt - 1);
+    Invoke("DropObstacle", cue.crashAt);
+  }
+  void DropCoins() {
+    for (int i = 0; i < cue.coins; ++i) OnCar("CueCoin", "CollectedCoin", true);
+  }
+  void DropObstacle() { OnCar("CueObstacle", "Obstacles", false); }
+
+ private:
+  static void OnCar(const std::string& name, const std::string& tag, bool trigger) {
+    GameObject* car = GameObject::FindWithTag("Player");
+    if (!car) return;
+    GameObject* go = GameObject::Create(name);
+    go->tag = tag;
+    go->transform.localPosition = car->transform.position();
+    auto* box = go->AddComponent<BoxCollider>();
+    box->size = {0.6f, 0.6f, 1};
+    box->isTrigger = trigger;
+  }
+};
+
+// What a fresh process starts with.
+inline void ResetGameStatics() {
+  ButtonManager::popup_for_once = true;
+  ButtonManager::AdsCounter = 0;
+  testmovecar::SavedTimer1 = testmovecar::SavedTimer2 = 0;
+  testmovecar::CarReparePersantage = 0;
+  ScoreManager::CurrentDistanceTraveled = 0;
+  ScoreManager::CoinCollectedCounter = 0;
+  EnimyScript::IsPasueEverything = false;
+  OilSpotMovement::IsPasueEverything = false;
+  GoogleAdMobController::inst = nullptr;
+  AdRewardTargets::AvilableCoins = nullptr;
+  AdRewardTargets::Restart_Button = nullptr;
+  Time::timeScale = 1;
+  Application::SetPlatform(RuntimePlatform::LinuxPlayer);
+}
+
+class RunFlowGame {
+ public:
+  struct Setup {
+    std::vector<std::string> prefs = {};  // KEY=TYPE:VALUE, as --pref takes them
+    CrashCue cue;
+    bool adController = false;       // the menu's ad controller, living across loads
+  };
+
+  explicit RunFlowGame(const Setup& setup) {
+    ResetGameStatics();
+    app::Options options;
+    options.headless = true;
+    options.scene = "NewGamePlay";
+    options.seed = 5;
+    options.profile = dir_.file("profile");
+    for (const std::string& text : setup.prefs) {
+      std::string error;
+      auto preset = app::ParsePrefPreset(text, error);
+      EXPECT_TRUE(preset) << error;
+      if (preset) options.prefs.push_back(*preset);
+    }
+    Screen::SetSize(1080, 1920);
+    std::string error;
+    booted_ = app::Boot(options, error);
+    EXPECT_TRUE(booted_) << error;
+    // The run scene of the game, with the cue; reloads build it again.
+    const CrashCue cue = setup.cue;
+    auto withCue = [cue] {
+      scenes::BuildNewGamePlayScene();
+      GameObject::Create("CrashCue")->AddComponent<CrashCueDropper>()->cue = cue;
+    };
+    SceneManager::Register("NewGamePlay", withCue, scenes::NewGamePlayPictures());
+    GameObject::Create("CrashCue")->AddComponent<CrashCueDropper>()->cue = cue;
+    if (setup.adController) AddAdController();
+    Engine::AddHook(Engine::Phase::Input, [this] {
+      if (script_) script_->RunFrame();
+    });
+  }
+  ~RunFlowGame() {
+    Engine::ClearHooks();
+    app::Shutdown();
+    ResetGameStatics();
+  }
+  RunFlowGame(const RunFlowGame&) = delete;
+  RunFlowGame& operator=(const RunFlowGame&) = delete;
+
+  // Plays a scenario script for `seconds` of real time (less if the game
+  // quits or the script stops it).
+  void Play(const std::string& script, double seconds) {
+    std::string error;
+    script_ = app::ScenarioScript::Parse(script, error);
+    ASSERT_TRUE(script_) << error;
+    Run(seconds, [] { return false; });
+  }
+  // Plays on until `done` holds; false if it did not within `seconds`.
+  bool PlayUntil(const std::function<bool()>& done, double seconds) { return Run(seconds, done); }
+
+  nlohmann::json Report() const { return nlohmann::json::parse(app::BuildRunReport()); }
+
+ private:
+  static void AddAdController() {
+    GameObject* go = GameObject::Create("AdController");
+    go->tag = "AdController";
+    auto* controller = go->AddComponent<GoogleAdMobController>();
+    controller->OnUserEarnedRewardEvent.AddListener(controller, &GoogleAdMobController::UserEarnedReward);
+  }
+
+  bool Run(double seconds, const std::function<bool()>& done) {
+    const long frames = std::lround(seconds * 60.0);
+    for (long f = 0; f < frames; ++f) {
+      if (done()) return true;
+      Engine::Frame(1.0f / 60.0f);
+      if (Application::quitRequested() || (script_ && script_->stopRequested())) break;
+    }
+    return done();
+  }
+
+  TempDir dir_;
+  bool booted_ = false;
+  std::optional<app::ScenarioScript> script_;
+};
+
+// Game state as a player sees it.
+inline bool Active(const std::string& nameOrPath) { return GameObject::Find(nameOrPath) != nullptr; }
+inline std::string TextOf(const std::string& nameOrPath) {
+  GameObject* go = GameObject::Find(nameOrPath);
+  Text* text = go ? go->GetComponent<Text>() : nullptr;
+  return text ? text->text : "<no active label " + nameOrPath + ">";
+}
+inline int Money() { return PlayerPrefs::GetInt("MoneySocre1", -1); }
+inline int Logged(const std::string& message) {
+  int n = 0;
+  for (const LogLine& line : Debug::Lines()) n += line.message == message;
+  return n;
+}
+
+}  // namespace runflow_test
