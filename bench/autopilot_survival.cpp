@@ -5,17 +5,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "autopilot/Autopilot.h"
+#include "app/GameBoot.h"
 #include "platform/loop/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/random/Random.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 #include "prefs/Keys.h"
-#include "scenes/GameScenes.h"
 
 using namespace engine;
 
@@ -27,22 +25,31 @@ constexpr const char* kUsage =
     "fresh profile, until its first crash or the limit (default 300 s of game\n"
     "time), and prints each run's game time and the median.\n";
 
+// Starts the game as `tarmacrush --headless --autopilot --seed N` does, on a
+// fresh profile in a temporary folder.
 double Survive(uint64_t seed, double limit) {
-  PlayerPrefs::Close();  // a fresh, in-memory profile
-  Engine::Reset();
-  Engine::ClearHooks();
-  Random::InitState(seed);
-  scenes::RegisterGameScenes();
-  autopilot::Autopilot::Install();
-  SceneManager::LoadScene("NewGamePlay");
-  SceneManager::ProcessPendingLoad();
-  while (Time::time() < limit) {
-    Engine::Frame(1.0f / 60);
-    if (PlayerPrefs::GetString(prefs::keys::IsGameOverHappened) == "true") break;
+  char folder[] = "/tmp/tarmacrush-survival-XXXXXX";
+  if (!mkdtemp(folder)) return 0;
+  app::Options options;
+  options.headless = true;
+  options.scene = "NewGamePlay";
+  options.seed = seed;
+  options.autopilot = true;
+  options.profile = folder;
+  std::string error;
+  double survived = 0;
+  if (app::Boot(options, error)) {
+    while (Time::time() < limit) {
+      Engine::Frame(1.0f / 60);
+      if (PlayerPrefs::GetString(prefs::keys::IsGameOverHappened) == "true") break;
+    }
+    survived = Time::time();
+  } else {
+    std::fprintf(stderr, "autopilot_survival: %s\n", error.c_str());
   }
-  const double survived = Time::time();
   Engine::ClearHooks();
-  Engine::Reset();
+  app::Shutdown();
+  std::filesystem::remove_all(folder);
   return survived;
 }
 

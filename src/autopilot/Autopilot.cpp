@@ -27,9 +27,10 @@ constexpr float kThumbSpeed = 9;        // world units per second the finger mov
 constexpr float kSwitchMargin = 30;     // a new lane must be this much better
 constexpr float kEdgeClearance = 0.05f;  // the drag limits are strict
 
-float HalfWidth(const GameObject& go, float fallback) {
-  if (auto* r = go.GetComponent<SpriteRenderer>(); r && r->sprite) return r->worldSize().x * 0.45f;
-  return fallback;
+// Half the drawn size: the picture is what a player dodges.
+Vector2 HalfSize(const GameObject& go) {
+  if (auto* r = go.GetComponent<SpriteRenderer>(); r && r->sprite) return r->worldSize() * 0.5f;
+  return {0.6f, 0.6f};
 }
 
 void Collect(LaneRatingInput& in, const char* tag, RoadThing::Kind kind, float roadSpeed) {
@@ -37,7 +38,7 @@ void Collect(LaneRatingInput& in, const char* tag, RoadThing::Kind kind, float r
     float closing = roadSpeed;
     if (auto* car = go->GetComponent<EnimyScript>()) closing += static_cast<float>(car->speedcar);
     const Vector3 p = go->transform.position();
-    in.things.push_back({{p.x, p.y}, HalfWidth(*go, 0.6f), closing, kind});
+    in.things.push_back({{p.x, p.y}, HalfSize(*go), closing, kind});
   }
 }
 
@@ -80,7 +81,7 @@ void Autopilot::Steer() {
   const Vector3 carAt = car->transform.position();
   in.carX = carAt.x;
   in.carY = carAt.y;
-  in.carHalfWidth = HalfWidth(*car, 0.5f);
+  in.carHalfSize = HalfSize(*car);
   in.steerSpeed = kThumbSpeed;
   const float roadSpeed = road->movementSpeed;
   Collect(in, run_tags::TrafficCar, RoadThing::Kind::Danger, roadSpeed);

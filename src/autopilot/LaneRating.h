@@ -8,7 +8,7 @@ namespace autopilot {
 
 struct RoadThing {
   engine::Vector2 position;
-  float halfWidth;
+  engine::Vector2 halfSize;
   float closingSpeed;  // how fast it comes down towards the car (units/s)
   enum class Kind { Danger, Slippery, Reward } kind;
 };
@@ -17,14 +17,15 @@ struct LaneRatingInput {
   std::vector<float> laneX;  // the lanes of the layout, right to left
   float carX = 0;
   float carY = 0;
-  float carHalfWidth = 0.5f;
-  float carHalfLength = 1;
+  engine::Vector2 carHalfSize{0.5f, 1};
   float steerSpeed = 10;  // units per second the car can move sideways
   std::vector<RoadThing> things;
 };
 
-// A score per lane (higher is better); a lane that cannot be reached in
-// time or is about to be hit scores very low.
+// A score per lane (higher is better). The car's way to each lane is played
+// forward in small steps against where everything will be: a lane whose way
+// meets traffic or an obstacle soon scores very low, oil costs less, coins
+// and speed-ups on the way add a little.
 std::vector<float> RateLanes(const LaneRatingInput& in);
 
 }  // namespace autopilot

@@ -45,17 +45,17 @@ void EnergySpawnerNew::PlaceAtAnyLane(const GameObject& original, Vector3 localR
   const SpwonItemPositions& points = *itemPositions;
   if (spawn_rules::DrawsLocally()) {
     const Vector3 at = spawn_rules::SpawnPoint(points, spawn_rules::AnyLane(points));
-    spawn_rules::Place(original, {at.x, at.y, 0}, localRotation);
+    Instantiate(original, {at.x, at.y, 0}, localRotation);
     return;
   }
   if (OnlineSpawns::IsMasterPhone()) {
     const float x = spawn_rules::SpawnPoint(points, spawn_rules::AnyLane(points)).x;
-    spawn_rules::Place(original, {x, spawn_rules::SpawnPoint(points, 0).y, 0}, original.transform.eulerAngles());
+    Instantiate(original, {x, spawn_rules::SpawnPoint(points, 0).y, 0}, original.transform.eulerAngles());
     OnlineSpawns::Sender().Call_RPC_SetFixAndEnergyPositions(x);
     return;
   }
   const float x = PlayerPrefs::GetFloat(keys::FixAndEnergyPositions);
-  spawn_rules::Place(original, {x, transform().position().y, 0}, original.transform.eulerAngles());
+  Instantiate(original, {x, transform().position().y, 0}, original.transform.eulerAngles());
 }
 
 void EnergySpawnerNew::StopInvoking() {}

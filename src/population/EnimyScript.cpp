@@ -28,9 +28,10 @@ enum Sensor { TowardsLaneOne = 0, Ahead = 1, AwayFromLaneOne = 2 };
 
 }  // namespace
 
-void EnimyScript::Awake() { inst = this; }
-
-void EnimyScript::Start() {
+// Everything is taken at creation: the engine runs the first physics step
+// (a crash, a merge) before a new component's first frame.
+void EnimyScript::Awake() {
+  inst = this;
   WayPathes.clear();
   for (const char* way : run_tags::Ways) WayPathes.push_back(GameObject::FindWithTag(way));
   speedcar = Random::Range(MinSpeed, MaxSpeed);
@@ -60,7 +61,8 @@ void EnimyScript::OnCollisionEnter(Collision& collision) {
 void EnimyScript::MergeSpeedWith(EnimyScript& other, Collider& otherCollider) {
   if (auto* capsule = gameObject().GetComponent<CapsuleCollider>()) Physics::IgnoreCollision(otherCollider, *capsule);
   for (GameObject* car : {&gameObject(), &other.gameObject()}) {
-    if (auto* body = car->GetComponent<Rigidbody>()) body->constraints = body->constraints | RigidbodyConstraints::FreezeRotation;
+    if (auto* body = car->GetComponent<Rigidbody>())
+      body->constraints = body->constraints | RigidbodyConstraints::FreezeRotation;
   }
   const int faster = std::max(speedcar, other.speedcar);
   speedcar = faster;

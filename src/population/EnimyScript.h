@@ -27,7 +27,7 @@ class EnimyScript : public engine::Script<EnimyScript>, public RoadRider {
   int MaxSpeed = 2;
   int MinSpeed = 10;
   engine::Ref<engine::Rigidbody> rigidbody;
-  // The car's own speed, added to the road speed.
+  // The car's own speed, added to the road speed; drawn at creation.
   int speedcar = 0;
   // Once the car has entered the visible road.
   bool isVisible = false;
@@ -56,7 +56,6 @@ class EnimyScript : public engine::Script<EnimyScript>, public RoadRider {
   static inline engine::Ref<EnimyScript> inst;
 
   void Awake() override;
-  void Start() override;
   void Update() override;
   void OnCollisionEnter(engine::Collision& collision) override;
   void OnTriggerEnter(engine::Collider& other) override;

@@ -59,8 +59,8 @@ void FuelCanSpawner::PlaceCan(Can can) {
     throw std::out_of_range(std::string(kSpawner) + ": there is no x position " + std::to_string(lane));
   }
   const GameObject& original = spawn_rules::TemplateAt(Fuel_Can_Extra, canTemplate, kSpawner);
-  spawn_rules::Place(original, {spawn_positions_X[static_cast<size_t>(lane)], transform().position().y, 0},
-                     original.transform.eulerAngles());
+  Instantiate(original, {spawn_positions_X[static_cast<size_t>(lane)], transform().position().y, 0},
+              original.transform.eulerAngles());
   if (!master) return;
   if (fuel) {
     OnlineSpawns::Sender().Call_RPC_SetFulePositions(lane, canTemplate);

@@ -36,7 +36,7 @@ void ObstaclesSpawner::InstantiateObstacles() {
   if (spawn_rules::DrawsLocally()) {
     const GameObject& original = spawn_rules::TemplateAt(NewObstacles, index, kSpawner);
     const Vector3 at = spawn_rules::SpawnPoint(points, spawn_rules::LaneLeavingOutTheLast(points));
-    spawn_rules::Place(original, {at.x, at.y, original.transform.position().z}, original.transform.eulerAngles());
+    Instantiate(original, {at.x, at.y, original.transform.position().z}, original.transform.eulerAngles());
     return;
   }
   const float y = spawn_rules::SpawnPoint(points, 0).y;
@@ -49,7 +49,7 @@ void ObstaclesSpawner::InstantiateObstacles() {
     index = PlayerPrefs::GetInt(keys::ObstaclesNumber);
   }
   const GameObject& original = spawn_rules::TemplateAt(NewObstacles, index, kSpawner);
-  spawn_rules::Place(original, {x, y, 0}, original.transform.eulerAngles());
+  Instantiate(original, {x, y, 0}, original.transform.eulerAngles());
   if (master) OnlineSpawns::Sender().Call_RPC_SetObstaclesPositions(x, index);
 }
 

@@ -66,19 +66,18 @@ void SpawnCollectedCoinsAndPowerups::InstantiateCollectedCoinsOtherShapes() {
 
 void SpawnCollectedCoinsAndPowerups::PlaceOnTheRoad(const GameObject& original, Vector3 eulerAngles) {
   const Vector3 at = spawn_rules::SpawnPoint(*itemPositions, spawn_rules::LaneLeavingOutTheLast(*itemPositions));
-  spawn_rules::Place(original, {at.x, at.y, original.transform.position().z}, eulerAngles);
+  Instantiate(original, {at.x, at.y, original.transform.position().z}, eulerAngles);
 }
 
 void SpawnCollectedCoinsAndPowerups::PlaceShared(const GameObject& original) {
   if (OnlineSpawns::IsMasterPhone()) {
     const float x = spawn_rules::SpawnPoint(*itemPositions, spawn_rules::AnyLane(*itemPositions)).x;
-    spawn_rules::Place(original, {x, spawn_rules::SpawnPoint(*itemPositions, 0).y, 0},
-                       original.transform.eulerAngles());
+    Instantiate(original, {x, spawn_rules::SpawnPoint(*itemPositions, 0).y, 0}, original.transform.eulerAngles());
     OnlineSpawns::Sender().Call_RPC_SetCollectedCoinsAndSpeedUpPositions(x);
     return;
   }
   const float x = PlayerPrefs::GetFloat(keys::CollectedCoinsAndSpeedUpPositions);
-  spawn_rules::Place(original, {x, transform().position().y, 0}, original.transform.eulerAngles());
+  Instantiate(original, {x, transform().position().y, 0}, original.transform.eulerAngles());
 }
 
 void SpawnCollectedCoinsAndPowerups::StopInvoking() {}

@@ -42,8 +42,4 @@ const GameObject& TemplateAt(const std::vector<Ref<GameObject>>& templates, int 
   return *templates[static_cast<size_t>(index)];
 }
 
-void Place(const GameObject& original, Vector3 position, Vector3 eulerAngles) {
-  Instantiate(original, position, eulerAngles);
-}
-
 }  // namespace spawn_rules

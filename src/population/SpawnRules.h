@@ -26,7 +26,5 @@ engine::Vector3 SpawnPoint(const SpwonItemPositions& points, int lane);
 // the spawner for an index it does not have (a stale hand-over value).
 const engine::GameObject& TemplateAt(const std::vector<engine::Ref<engine::GameObject>>& templates, int index,
                                      const std::string& spawner);
-// Creates a copy of `original` at `position`, turned by `eulerAngles`.
-void Place(const engine::GameObject& original, engine::Vector3 position, engine::Vector3 eulerAngles);
 
 }  // namespace spawn_rules

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/World.h"
 #include "platform/physics/Colliders3D.h"
 #include "platform/physics/Rigidbody.h"
 #include "population/EnimyScript.h"
 #include "population/OilSpotMovement.h"
+#include "population/OnlineSpawns.h"
 #include "population/OtherTracksAvilability.h"
 #include "population/PopulationTags.h"
 #include "population/SpwonItemPositions.h"
@@ -90,6 +92,8 @@ struct CarOptions {
 // 2 long, its lane reader and its three sensors reaching 3 ahead (down) of
 // its front, in its lane and the lanes on either side.
 inline GameObject* TrafficCar(Vector3 at, CarOptions options = {}) {
+  // As a copy of a template: the car wakes once its fields are set.
+  World::BuildScope build;
   GameObject* car = GameObject::Create("TrafficCar");
   car->tag = run_tags::TrafficCar;
   car->transform.localPosition = at;
@@ -116,7 +120,9 @@ inline GameObject* TrafficCar(Vector3 at, CarOptions options = {}) {
   return car;
 }
 
-inline int CountTagged(const std::string& tag) { return static_cast<int>(GameObject::FindGameObjectsWithTag(tag).size()); }
+inline int CountTagged(const std::string& tag) {
+  return static_cast<int>(GameObject::FindGameObjectsWithTag(tag).size());
+}
 
 // Loads a scene built by `build` under `name` (at the end of the first
 // frame) and lets every part start (in the second).
@@ -128,5 +134,37 @@ void LoadScene(const std::string& name, Build build) {
 }
 
 inline void SetDriving() { PlayerPrefs::SetString(keys::IsGameOverHappened, prefs::kFalse); }
+
+// The messages a master phone sends, as the online race's controller would
+// get them: the arguments in order.
+class RecordedMessages : public engine::Script<RecordedMessages>, public SharedSpawnMessages {
+ public:
+  std::vector<std::vector<float>> sent;
+  void Call_RPC_SetEnimeyCarPositions(float x, int car) override { sent.push_back({x, float(car)}); }
+  void Call_RPC_SetEnimeyCarPositionsTWO(float x, int car, float x2) override { sent.push_back({x, float(car), x2}); }
+  void Call_RPC_SetCollectedCoinsAndSpeedUpPositions(float x) override { sent.push_back({x}); }
+  void Call_RPC_SetObstaclesPositions(float x, int i) override { sent.push_back({x, float(i)}); }
+  void Call_RPC_SetFixAndEnergyPositions(float x) override { sent.push_back({x}); }
+  void Call_RPC_SetFulePositions(int lane, int i) override { sent.push_back({float(lane), float(i)}); }
+  void Call_RPC_SetBarrelCanPositions(int lane, int i) override { sent.push_back({float(lane), float(i)}); }
+};
+
+// Makes this phone the online race's master, sending to a recorder.
+inline RecordedMessages* BecomeMaster() {
+  auto* messages = GameObject::Create("Messages")->AddComponent<RecordedMessages>();
+  OnlineSpawns::IsMaster = [] { return true; };
+  OnlineSpawns::Messages = messages;
+  return messages;
+}
+
+// Spawner tests leave this phone outside any online race.
+class SpawnerTest : public RunTest {
+ protected:
+  void TearDown() override {
+    OnlineSpawns::IsMaster = nullptr;
+    OnlineSpawns::Messages = nullptr;
+    RunTest::TearDown();
+  }
+};
 
 }  // namespace population_test

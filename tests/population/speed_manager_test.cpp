@@ -1,10 +1,10 @@
 // Pausing and resuming everything on the road at once.
-#include "run/RunFixture.h"
 #include "population/EnergySpawnerNew.h"
 #include "population/Enimey_SpawnerMode2.h"
 #include "population/ObstaclesSpawner.h"
 #include "population/SpawnCollectedCoinsAndPowerups.h"
 #include "population/SpeedManager.h"
+#include "run/RunFixture.h"
 
 namespace run_test {
 namespace {

@@ -6,7 +6,6 @@
 #include "PopulationFixture.h"
 #include "population/Enimey_Spawner.h"
 #include "population/Enimey_SpawnerMode2.h"
-#include "population/OnlineSpawns.h"
 
 namespace population_test {
 namespace {
@@ -57,14 +56,7 @@ int LaneOf(float x) {
   return -1;
 }
 
-class TrafficSpawnerTest : public RunTest {
- protected:
-  void TearDown() override {
-    OnlineSpawns::IsMaster = nullptr;
-    OnlineSpawns::Messages = nullptr;
-    RunTest::TearDown();
-  }
-};
+using TrafficSpawnerTest = SpawnerTest;
 
 TEST_F(TrafficSpawnerTest, RunTicksCreateNothingTwoOrOneCarInTheirSharesAndNeverThree) {
   Random::InitState(11);
@@ -185,22 +177,9 @@ TEST_F(TrafficSpawnerTest, RandomExceptListSkipsTheExcludedValuesUniformly) {
 
 // The online race's master sends what it drew; the other phone places what
 // it last received, and before anything arrived template 0 at x 0.
-class RecordedMessages : public engine::Script<RecordedMessages>, public SharedSpawnMessages {
- public:
-  std::vector<std::vector<float>> sent;
-  void Call_RPC_SetEnimeyCarPositions(float x, int car) override { sent.push_back({x, float(car)}); }
-  void Call_RPC_SetEnimeyCarPositionsTWO(float x, int car, float x2) override { sent.push_back({x, float(car), x2}); }
-  void Call_RPC_SetCollectedCoinsAndSpeedUpPositions(float x) override { sent.push_back({x}); }
-  void Call_RPC_SetObstaclesPositions(float x, int i) override { sent.push_back({x, float(i)}); }
-  void Call_RPC_SetFixAndEnergyPositions(float x) override { sent.push_back({x}); }
-  void Call_RPC_SetFulePositions(int lane, int i) override { sent.push_back({float(lane), float(i)}); }
-  void Call_RPC_SetBarrelCanPositions(int lane, int i) override { sent.push_back({float(lane), float(i)}); }
-};
-
 TEST_F(TrafficSpawnerTest, SharedCarsFollowTheMastersDraws) {
   SetDriving();
   LoadScene("MultiplayerScene", [] { BuildTrafficScene({kNever, kNever, kNever}); });
-  auto* messages = GameObject::Create("Messages")->AddComponent<RecordedMessages>();
   Enimey_SpawnerMode2& spawner = *Enimey_SpawnerMode2::ES;
 
   // The other phone, before anything arrived.
@@ -210,8 +189,7 @@ TEST_F(TrafficSpawnerTest, SharedCarsFollowTheMastersDraws) {
   EXPECT_FLOAT_EQ(placed[0].position.x, 0);
 
   // The master: one car, then a pair of two neighbouring templates.
-  OnlineSpawns::IsMaster = [] { return true; };
-  OnlineSpawns::Messages = messages;
+  RecordedMessages* messages = BecomeMaster();
   placed = Wave([&] { spawner.SpawnCarContinues(); });
   ASSERT_EQ(placed.size(), 1u);
   ASSERT_EQ(messages->sent.size(), 1u);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "support/RunGame.h"
 
@@ -16,14 +17,21 @@ const nlohmann::json& Object(const nlohmann::json& report, const std::string& pa
   return none;
 }
 
-GameRun Drive(const TempDir& dir, double seconds, const std::string& script = "") {
-  std::string args = "--headless --scene NewGamePlay --seed 5 --seconds " + std::to_string(seconds) +
+GameRun Run(const TempDir& dir, const std::string& options, double seconds, const std::string& script = "") {
+  std::string args = "--headless --scene NewGamePlay " + options + " --seconds " + std::to_string(seconds) +
                      " --profile " + dir.file("profile");
   if (!script.empty()) args += " --script " + dir.write("script.json", script);
   GameRun run = RunGame(args, dir.file("report.json"));
   EXPECT_EQ(run.exitCode, 0) << run.output;
   return run;
 }
+
+GameRun Drive(const TempDir& dir, double seconds, const std::string& script = "") {
+  return Run(dir, "--seed 5", seconds, script);
+}
+
+// The demo driver steering with seed 7 lasts well past 180 s of real time.
+GameRun Autopilot(const TempDir& dir, double seconds) { return Run(dir, "--autopilot --seed 7", seconds); }
 
 float CarX(const nlohmann::json& r) { return Object(r, "PlayerCar")["x"].get<float>(); }
 float MarkerX(const nlohmann::json& r, int i) {
@@ -32,7 +40,8 @@ float MarkerX(const nlohmann::json& r, int i) {
 
 TEST(NewGamePlay, AHundredSecondsWidenTheRoadAndChangeItsPictures) {
   TempDir dir;
-  const auto r = Drive(dir, 100).json();
+  // Steered, so that the traffic does not end the run first.
+  const auto r = Autopilot(dir, 100).json();
   EXPECT_EQ(r["scene"], "NewGamePlay");
   // The distance is whole seconds of game time driven (the clock starts with
   // the first physics step).
@@ -87,6 +96,77 @@ TEST(NewGamePlay, ATouchDuringTheEntryGlideDoesNothing) {
   bool onMarker = false;
   for (int i = 0; i < 4; ++i) onMarker |= std::fabs(CarX(glided) - MarkerX(glided, i)) < 1e-3f;
   EXPECT_TRUE(onMarker) << CarX(glided);
+}
+
+// Game time the run was driven for: up to its stop (the distance, whole
+// seconds, written when it stopped) or to the end.
+double DrivenTime(const nlohmann::json& r) {
+  const auto& prefs = r["prefs"];
+  if (prefs["IsGameOverHappened"]["value"] == "true") return prefs["Distancetraveled"]["value"].get<double>() + 1;
+  return r["gameTime"].get<double>();
+}
+
+// Ticks of a timer first due at `first`, then every `period`, by time t.
+int Ticks(double first, double period, double t) { return t < first ? 0 : static_cast<int>((t - first) / period) + 1; }
+
+int Created(const nlohmann::json& r, const std::string& tag) { return r["counters"].value(tag, 0); }
+
+// Between `low` and `high`, both included.
+void ExpectWithin(int value, double low, double high, const std::string& what) {
+  EXPECT_GE(value, low) << what;
+  EXPECT_LE(value, high) << what;
+}
+
+// The road's population follows the timers of the run's spawners: traffic
+// waves every 2.4 s from 5 s (1.2 cars a wave on average), coins every 3.5 s
+// from 3.5 s, coin shapes of 5 or 6 coins every 5.5 s from 5.5 s, speed-ups
+// every 10 s from 7.5 s, and every 4.5 s from 5 s an obstacle or (two times
+// in five) an oil spot. Counts may be off by a tick at either end.
+TEST(NewGamePlay, TheDemoDriversRunGetsTrafficAndItemsOnTheirTimers) {
+  TempDir dir;
+  const auto r = Autopilot(dir, 180).json();
+  const double t = DrivenTime(r);
+  ASSERT_GT(t, 60) << "a run this short says little about the timers";
+
+  const int waves = Ticks(5, 2.4, t);
+  const double carsSpread = 5 * 0.6 * std::sqrt(waves) + 2;
+  ExpectWithin(Created(r, "Enimey_Car_Empalance"), 1.2 * waves - carsSpread, 1.2 * waves + carsSpread, "traffic");
+
+  const int fewestCoins = Ticks(3.5, 3.5, t - 1) + 5 * Ticks(5.5, 5.5, t - 1);
+  const int mostCoins = Ticks(3.5, 3.5, t + 1) + 6 * Ticks(5.5, 5.5, t + 1);
+  ExpectWithin(Created(r, "CollectedCoin"), fewestCoins, mostCoins, "coins");
+  ExpectWithin(Created(r, "SpeedUpPowerUps"), Ticks(7.5, 10, t - 1), Ticks(7.5, 10, t + 1), "speed-ups");
+
+  const int obstacles = Created(r, "Obstacles"), oil = Created(r, "OilSpot");
+  ExpectWithin(obstacles + oil, Ticks(5, 4.5, t - 1), Ticks(5, 4.5, t + 1), "obstacles and oil");
+  const double hazards = obstacles + oil;
+  const double oilSpread = 5 * std::sqrt(hazards * 0.4 * 0.6);
+  ExpectWithin(oil, 0.4 * hazards - oilSpread, 0.4 * hazards + oilSpread, "oil");
+
+  if (r["prefs"]["IsGameOverHappened"]["value"] == "true") {
+    const std::string coins = Object(r, "GameCanvas/InRunDisplay/CoinsPanel/CoinsText")["text"];
+    EXPECT_EQ(r["prefs"]["MoneySocre1"]["value"].get<int>(), std::stoi(coins));
+  }
+}
+
+// Long enough for the ever faster road to stop the demo driver: after the
+// stop nothing more is created, and the run's coins were banked.
+TEST(NewGamePlay, NothingIsCreatedAfterTheRunStops) {
+  TempDir dir;
+  const auto first = Autopilot(dir, 300).json();
+  TempDir otherDir;
+  const auto later = Autopilot(otherDir, 330).json();
+  for (const auto* r : {&first, &later}) {
+    ASSERT_EQ((*r)["prefs"]["IsGameOverHappened"]["value"], "true") << "the run did not stop";
+    const std::string coins = Object(*r, "GameCanvas/InRunDisplay/CoinsPanel/CoinsText")["text"];
+    EXPECT_GT(std::stoi(coins), 0);
+    EXPECT_EQ((*r)["prefs"]["MoneySocre1"]["value"].get<int>(), std::stoi(coins));
+  }
+  EXPECT_EQ(first["prefs"]["Distancetraveled"], later["prefs"]["Distancetraveled"]);
+  for (const char* tag :
+       {"Enimey_Car_Empalance", "CollectedCoin", "SpeedUpPowerUps", "Obstacles", "OilSpot", "GasCan", "BarrelCan"}) {
+    EXPECT_EQ(Created(first, tag), Created(later, tag)) << tag;
+  }
 }
 
 }  // namespace

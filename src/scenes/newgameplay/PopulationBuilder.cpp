@@ -47,17 +47,17 @@ constexpr int kTrafficOrder = 15;
 // stay slow and sports cars come fast. MaxSpeed is excluded from the draw.
 struct TrafficKind {
   const char* name;
-  int picture;     // traffic_car_<picture>
-  float width;     // of the body's capsule
+  int picture;  // traffic_car_<picture>
+  float width;  // of the body's capsule
   float length;
   float mass;
   int minSpeed;
   int maxSpeed;
 };
 constexpr TrafficKind kTraffic[] = {
-    {"Sedan", 0, 1.1f, 2.1f, 1.2f, 2, 6},    {"Lorry", 1, 1.2f, 3.5f, 3.0f, 1, 4},
-    {"Bus", 2, 1.2f, 3.5f, 3.0f, 1, 3},      {"Van", 3, 1.1f, 2.3f, 1.6f, 2, 5},
-    {"Taxi", 4, 1.1f, 2.15f, 1.2f, 3, 7},    {"SportsCar", 5, 1.1f, 2.1f, 1.0f, 5, 9},
+    {"Sedan", 0, 1.1f, 2.1f, 1.2f, 2, 6}, {"Lorry", 1, 1.2f, 3.5f, 3.0f, 1, 4},
+    {"Bus", 2, 1.2f, 3.5f, 3.0f, 1, 3},   {"Van", 3, 1.1f, 2.3f, 1.6f, 2, 5},
+    {"Taxi", 4, 1.1f, 2.15f, 1.2f, 3, 7}, {"SportsCar", 5, 1.1f, 2.1f, 1.0f, 5, 9},
 };
 // Sensors look this far ahead of the car's front, in its own lane and in
 // the lanes on either side (the lanes are this far apart in both layouts).
@@ -68,6 +68,11 @@ constexpr float kLaneSpacing = layout::kThreeLaneX[0] - layout::kThreeLaneX[1];
 // neighbouring lanes: a player's car passing there honks.
 constexpr float kHonkZoneInner = 0.6f;
 constexpr float kHonkZoneOuter = 1.9f;
+
+// Traffic and obstacles start coming once the car has glided into its lane
+// (3 s) and the player has had a moment to steer: the first reach the car
+// at about 6.5 s.
+constexpr float kFirstHazard = 5;
 
 // Items that do not ride with the road (cans) drift down at the road's
 // cruising speed after its start-up.
@@ -108,7 +113,8 @@ void AddSensors(GameObject& car, const TrafficKind& kind) {
 }
 
 void AddHonkZones(GameObject& car, const TrafficKind& kind) {
-  GameObject* flash = Picture("Flash", car.transform, "effects", "spark", {0, -kind.length / 2, 0}, 4, kTrafficOrder + 1);
+  GameObject* flash =
+      Picture("Flash", car.transform, "effects", "spark", {0, -kind.length / 2, 0}, 4, kTrafficOrder + 1);
   auto* light = flash->GetComponent<SpriteRenderer>();
   light->color = {1, 0.95f, 0.6f, 0.9f};
   for (float side : {1.0f, -1.0f}) {
@@ -141,8 +147,8 @@ GameObject* TrafficCarTemplate(const TrafficKind& kind) {
   const std::string picture = "traffic_car_" + std::to_string(kind.picture);
   Picture("Body", car->transform, "vehicles", picture, {}, 1, kTrafficOrder)->GetComponent<SpriteRenderer>()->flipY =
       true;
-  GameObject* shadow = Picture("Shadow", car->transform, "effects", "shadow_car", {0.12f, -0.14f, 0.1f}, 1,
-                               kTrafficOrder - 1);
+  GameObject* shadow =
+      Picture("Shadow", car->transform, "effects", "shadow_car", {0.12f, -0.14f, 0.1f}, 1, kTrafficOrder - 1);
   shadow->transform.localScale = {kind.width / 1.1f, kind.length / 2.1f, 1};
   shadow->GetComponent<SpriteRenderer>()->flipY = true;
   AddSensors(*car, kind);
@@ -173,7 +179,8 @@ GameObject* Coin(GameObject* go) {
 GameObject* CoinShapeTemplate(const std::string& name, const std::vector<Vector2>& coins) {
   GameObject* shape = GameObject::CreateTemplate(name);
   shape->AddComponent<LifeTimerDestroyer>();
-  for (Vector2 at : coins) Coin(GameObject::Create("CollectedCoin", &shape->transform))->transform.localPosition = {at.x, at.y, 0};
+  for (Vector2 at : coins)
+    Coin(GameObject::Create("CollectedCoin", &shape->transform))->transform.localPosition = {at.x, at.y, 0};
   return shape;
 }
 
@@ -219,8 +226,7 @@ void BuildTraffic(const Ref<SpwonItemPositions>& points) {
   auto* spawner = SpawnerObject("TrafficSpawner")->AddComponent<Enimey_SpawnerMode2>();
   spawner->itemPositions = points;
   for (const TrafficKind& kind : kTraffic) spawner->Cars_Enimey.push_back(TrafficCarTemplate(kind));
-  // The first wave once the car has glided into its lane.
-  spawner->StartInstantiateObjects = {3, 4, 10};
+  spawner->StartInstantiateObjects = {kFirstHazard, 4, 10};
 
   auto* honks = GameObject::Create("CarBeepSounds")->AddComponent<CarBeepSoundManager>();
   for (float volume : {0.7f, 1.0f}) {
@@ -238,17 +244,20 @@ void BuildItems(const Ref<SpwonItemPositions>& points) {
   coins->CollectedCoinsOtherShapes = {
       CoinShapeTemplate("CoinLine", {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}),
       CoinShapeTemplate("CoinArrow", {{0, 0}, {0.6f, 0.9f}, {-0.6f, 0.9f}, {1.2f, 1.8f}, {-1.2f, 1.8f}}),
-      CoinShapeTemplate("CoinZigzag", {{0.45f, 0}, {-0.45f, 0.9f}, {0.45f, 1.8f}, {-0.45f, 2.7f}, {0.45f, 3.6f},
-                                       {-0.45f, 4.5f}}),
+      CoinShapeTemplate("CoinZigzag",
+                        {{0.45f, 0}, {-0.45f, 0.9f}, {0.45f, 1.8f}, {-0.45f, 2.7f}, {0.45f, 3.6f}, {-0.45f, 4.5f}}),
   };
   coins->SpeedUpPowerups = SpeedUpTemplate();
   coins->StartInstantiateObjects = {3.5f, 7.5f, 5.5f};
 
   auto* hazards = SpawnerObject("ObstacleSpawner")->AddComponent<ObstaclesSpawner>();
   hazards->itemPositions = points;
+  hazards->StartInstantiateObjects = {kFirstHazard};
   hazards->NewObstacles = {
-      ObstacleTemplate("Barrier", "obstacle_0", {1.4f, 0.6f}), ObstacleTemplate("Cones", "obstacle_1", {1.3f, 0.8f}),
-      ObstacleTemplate("RoadworksSign", "obstacle_2", {1.2f, 0.9f}), OilSpotTemplate("OilSpot", 1),
+      ObstacleTemplate("Barrier", "obstacle_0", {1.4f, 0.6f}),
+      ObstacleTemplate("Cones", "obstacle_1", {1.3f, 0.8f}),
+      ObstacleTemplate("RoadworksSign", "obstacle_2", {1.2f, 0.9f}),
+      OilSpotTemplate("OilSpot", 1),
       OilSpotTemplate("OilSpotLarge", 1.3f),
   };
 
