@@ -76,6 +76,16 @@ TEST(RunButtons, PauseStopsTheGameAndResumeGoesOnWithTheSoundAsSet) {
   }
 }
 
+TEST(RunButtons, ResumingDuringASpeedUpGoesBackToNormalSpeedAtOnce) {
+  RunFlowGame game({.prefs = {kSoundOff[0], kSoundOff[1]}, .cue = kNoCrash});
+  game.Play("[]", 3.6);
+  Time::timeScale = 1.5f;  // a speed-up was just picked up
+  game.Play(R"([{"click":"PauseButton"}])", 0.1);
+  EXPECT_EQ(Time::timeScale, 0);
+  game.Play(R"([{"click":"Resume_Btn"}])", 0.1);
+  EXPECT_EQ(Time::timeScale, 1);
+}
+
 TEST(RunButtons, TheSoundButtonFlipsBothKeysAndSoundIsOnOnlyWhenBothAgree) {
   struct Case {
     const char* effects;
