@@ -85,6 +85,10 @@ void testmovecar::ChangeCarAbilitiesFeatures() {
   }
 }
 
+// Filled rather than copied: g++ 12 at -O2 warns wrongly (-Wrestrict) on
+// copying a short literal into this string.
+void testmovecar::ResetMovementDirection() { Movement_Direction.assign(1, 'N'); }
+
 void testmovecar::SetTimer(int timer1, int timer2) {
   SavedTimer1 = static_cast<float>(timer1);
   SavedTimer2 = static_cast<float>(timer2);

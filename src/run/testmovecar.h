@@ -66,6 +66,8 @@ class testmovecar : public engine::Script<testmovecar> {
   static inline float AddedFuelValue_BAR = 0;
   static inline bool AddFuleCanReword = false;
   static inline std::string Movement_Direction = "N";
+  // What every restart and home does to it.
+  static void ResetMovementDirection();
 
   void Start() override;
   void FixedUpdate() override;

@@ -157,7 +157,7 @@ void ButtonManager::Restart_Button() {
   } else {
     PauseAllSounds();
   }
-  testmovecar::Movement_Direction = "N";
+  testmovecar::ResetMovementDirection();
   runflow::ReloadActiveScene();
 }
 
@@ -167,7 +167,7 @@ void ButtonManager::Home_Button() {
   runflow::ClearRunTimers();
   popup_for_once = true;
   StopAllSounds();
-  testmovecar::Movement_Direction = "N";
+  testmovecar::ResetMovementDirection();
   // Leaving the run goes ahead whatever the load reports.
   try {
     SceneManager::LoadScene("MainMenu");

@@ -137,6 +137,6 @@ void ContinueGameManager::Restart_Button() {
   runflow::ClearRunPauseFlags();
   if (runflow::SoundIsOn() && ButtonManager::inst) ButtonManager::inst->PlayAllSounds();
   runflow::CountInterstitialChance();
-  testmovecar::Movement_Direction = "N";
+  testmovecar::ResetMovementDirection();
   runflow::ReloadActiveScene();
 }
