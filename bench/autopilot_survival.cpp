@@ -1,54 +1,50 @@
 // How long the demo driver survives a run, over many seeds: each seed plays
-// "NewGamePlay" on a fresh in-memory profile until the run first stops (a
-// crash) or the time limit, and the tool prints every run and the median of
-// the game time driven.
+// "NewGamePlay" in its own game process on a fresh profile, and the tool
+// prints how far every run got before its first stop and the median.
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/GameBoot.h"
-#include "platform/loop/Engine.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "platform/time/Time.h"
-#include "prefs/Keys.h"
-
-using namespace engine;
+#include <nlohmann/json.hpp>
 
 namespace {
 
 constexpr const char* kUsage =
     "Usage: autopilot_survival [--seeds N] [--limit SECONDS]\n"
-    "Plays the run with the demo driver once per seed (1..N, default 20) on a\n"
-    "fresh profile, until its first crash or the limit (default 300 s of game\n"
-    "time), and prints each run's game time and the median.\n";
+    "Plays the run headless with the demo driver once per seed (1..N, default\n"
+    "20), each in a fresh game process and profile, until the limit (default\n"
+    "300 s), and prints the game time each run drove before its first stop\n"
+    "(the stored distance) and the median.\n";
 
-// Starts the game as `tarmacrush --headless --autopilot --seed N` does, on a
-// fresh profile in a temporary folder.
-double Survive(uint64_t seed, double limit) {
+// Seconds of game time driven before the run first stopped; the limit when
+// it never did.
+double Survive(int seed, double limit) {
   char folder[] = "/tmp/tarmacrush-survival-XXXXXX";
   if (!mkdtemp(folder)) return 0;
-  app::Options options;
-  options.headless = true;
-  options.scene = "NewGamePlay";
-  options.seed = seed;
-  options.autopilot = true;
-  options.profile = folder;
-  std::string error;
-  double survived = 0;
-  if (app::Boot(options, error)) {
-    while (Time::time() < limit) {
-      Engine::Frame(1.0f / 60);
-      if (PlayerPrefs::GetString(prefs::keys::IsGameOverHappened) == "true") break;
+  const std::string report = std::string(folder) + "/report.json";
+  const std::string command = std::string(TARMACRUSH_BINARY) + " --headless --scene NewGamePlay --autopilot" +
+                              " --seed " + std::to_string(seed) + " --seconds " + std::to_string(limit) +
+                              " --profile " + folder + "/profile --report " + report;
+  double survived = -1;
+  if (std::system(command.c_str()) == 0) {
+    std::ifstream in(report);
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto r = nlohmann::json::parse(text.str(), nullptr, false);
+    if (!r.is_discarded()) {
+      const auto& prefs = r["prefs"];
+      const bool stopped = prefs.contains("IsGameOverHappened") && prefs["IsGameOverHappened"]["value"] == "true";
+      survived = stopped && prefs.contains("Distancetraveled") ? prefs["Distancetraveled"]["value"].get<double>()
+                                                              : r["gameTime"].get<double>();
     }
-    survived = Time::time();
-  } else {
-    std::fprintf(stderr, "autopilot_survival: %s\n", error.c_str());
   }
-  Engine::ClearHooks();
-  app::Shutdown();
   std::filesystem::remove_all(folder);
   return survived;
 }
@@ -83,8 +79,13 @@ int main(int argc, char** argv) {
 
   std::vector<double> times;
   for (int seed = 1; seed <= seeds; ++seed) {
-    times.push_back(Survive(static_cast<uint64_t>(seed), limit));
-    std::printf("seed %2d  %7.1f s\n", seed, times.back());
+    const double t = Survive(seed, limit);
+    if (t < 0) {
+      std::fprintf(stderr, "autopilot_survival: the run of seed %d failed\n", seed);
+      return 1;
+    }
+    times.push_back(t);
+    std::printf("seed %2d  %7.1f s\n", seed, t);
   }
   std::sort(times.begin(), times.end());
   const size_t n = times.size();
