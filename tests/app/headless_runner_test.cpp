@@ -5,7 +5,7 @@
 namespace {
 
 std::string HeadlessArgs(const TempDir& dir, const std::string& profile, const std::string& extra = "") {
-  return "--headless --scene EngineDemo --seconds 5 --seed 3 --profile " + dir.file(profile) + " " + extra;
+  return "--headless --scene NewGamePlay --seconds 5 --seed 3 --profile " + dir.file(profile) + " " + extra;
 }
 
 const nlohmann::json* FindObject(const nlohmann::json& report, const std::string& path) {
@@ -17,17 +17,18 @@ const nlohmann::json* FindObject(const nlohmann::json& report, const std::string
 
 TEST(HeadlessRunner, SameArgumentsGiveTheSameReportByteForByte) {
   TempDir dir;
-  const std::string script = dir.write("s.json", R"([{"at":1,"click":"Spawn_Btn"},{"at":2,"key":"Escape"}])");
-  const std::string extra = "--pref MoneySocre1=int:49 --script " + script;
+  const std::string script = dir.write("s.json", R"([{"at":3.5,"click":"PauseButton"},{"at":3.8,"click":"Resume_Btn"}])");
+  // Long enough for traffic to come.
+  const std::string extra = "--seconds 12 --autopilot --pref MoneySocre1=int:49 --script " + script;
   GameRun a = RunGame(HeadlessArgs(dir, "p1", extra), dir.file("a.json"));
   GameRun b = RunGame(HeadlessArgs(dir, "p2", extra), dir.file("b.json"));
   ASSERT_EQ(a.exitCode, 0) << a.output;
   ASSERT_EQ(b.exitCode, 0) << b.output;
   EXPECT_FALSE(a.report.empty());
-  EXPECT_EQ(a.report, b.report);
+  EXPECT_TRUE(a.report == b.report);
 
   GameRun other = RunGame(HeadlessArgs(dir, "p3", extra + " --seed 4"), dir.file("c.json"));
-  EXPECT_NE(a.report, other.report) << "the seed should change where balls fall";
+  EXPECT_TRUE(a.report != other.report) << "the seed should change where the car glides and traffic comes";
 }
 
 TEST(HeadlessRunner, ReportHasEveryField) {
@@ -40,34 +41,38 @@ TEST(HeadlessRunner, ReportHasEveryField) {
                             "scenesLoaded", "log"}) {
     EXPECT_TRUE(r.contains(field)) << field;
   }
-  EXPECT_EQ(r["scene"], "EngineDemo");
+  EXPECT_EQ(r["scene"], "NewGamePlay");
   EXPECT_EQ(r["frames"], 300);
   EXPECT_DOUBLE_EQ(r["gameTime"].get<double>(), 5.0);
-  EXPECT_EQ(r["camera"]["orthographicSize"], 6.0);
+  EXPECT_EQ(r["camera"]["orthographicSize"], 9.0);
   EXPECT_EQ(r["prefs"]["Current_Language"]["type"], "string");
   EXPECT_EQ(r["prefs"]["Current_Language"]["value"], "Arabic");
   EXPECT_EQ(r["prefs"]["Speed"]["type"], "float");
-  EXPECT_EQ(r["scenesLoaded"], nlohmann::json::array({"EngineDemo"}));
-  // A ball every second from 0.5 s: five by the end, each living 4 s.
-  EXPECT_EQ(r["counters"]["DemoBall"], 5);
-  const auto* label = FindObject(r, "Canvas/BallCount");
+  EXPECT_EQ(r["scenesLoaded"], nlohmann::json::array({"NewGamePlay"}));
+  EXPECT_EQ(r["counters"]["Player"], 1);
+  const auto* label = FindObject(r, "GameCanvas/InRunDisplay/DistancePanel/DistanceText");
   ASSERT_NE(label, nullptr);
-  EXPECT_EQ((*label)["text"], "Balls: 5");
+  EXPECT_EQ((*label)["text"], "4");
+  ASSERT_NE(FindObject(r, "PlayerCar"), nullptr);
 }
 
 TEST(HeadlessRunner, ScriptClicksWaitForObjectsAndStops) {
   TempDir dir;
+  // Pauses by name, resumes once the pause menu is up, pauses again by path.
   const std::string script = dir.write("s.json", R"([
-    {"when":"Canvas/Spawn_Btn","click":"Spawn_Btn"},
-    {"at":0.2,"wait":0.1,"click":"Canvas/Spawn_Btn"},
+    {"when":"PauseButton","wait":0.5,"click":"PauseButton"},
+    {"when":"PauseMenu","wait":0.5,"click":"Resume_Btn"},
     {"click":"NoSuchButton"},
-    {"at":1.0,"stop":true}
+    {"at":2.0,"click":"GameCanvas/PauseButton"},
+    {"at":2.5,"stop":true}
   ])");
   GameRun run = RunGame(HeadlessArgs(dir, "p", "--script " + script), dir.file("r.json"));
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const auto r = run.json();
-  EXPECT_EQ(r["frames"], 60);  // stopped at 1 s
-  EXPECT_EQ(r["counters"]["DemoBall"], 3);  // two clicks and the timer at 0.5 s
+  EXPECT_EQ(r["frames"], 150);  // stopped at 2.5 s
+  EXPECT_EQ(r["timeScale"], 0.0);  // paused by the last click
+  // Paused from 0.5 s to 1 s, then again from 2 s: about 1.5 s driven.
+  EXPECT_NEAR(r["gameTime"].get<double>(), 1.5, 0.05);
   bool warned = false;
   for (const auto& line : r["log"]) {
     warned |= line["level"] == "warning" && line["message"].get<std::string>().find("NoSuchButton") != std::string::npos;

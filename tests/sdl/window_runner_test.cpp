@@ -41,7 +41,7 @@ class WindowRunnerTest : public SdlTest {
 
 TEST_F(WindowRunnerTest, ScreenshotAtATimeSavesThePortraitWindowAndQuits) {
   const std::string shot = dir.file("shot.png");
-  const GameRun run = RunWindow("--scene EngineDemo --screenshot-at 0.3 " + shot);
+  const GameRun run = RunWindow("--scene NewGamePlay --screenshot-at 0.3 " + shot);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(PngSize(shot), std::make_pair(540, 960));
   EXPECT_THAT(run.output, HasSubstr("Window 540x960"));
@@ -49,7 +49,7 @@ TEST_F(WindowRunnerTest, ScreenshotAtATimeSavesThePortraitWindowAndQuits) {
 
 TEST_F(WindowRunnerTest, RunEndingBeforeTheScreenshotTimeIsAnError) {
   const std::string shot = dir.file("late.png");
-  const GameRun run = RunWindow("--scene EngineDemo --seconds 0.2 --screenshot-at 30 " + shot);
+  const GameRun run = RunWindow("--scene NewGamePlay --seconds 0.2 --screenshot-at 30 " + shot);
   EXPECT_NE(run.exitCode, 0);
   EXPECT_THAT(run.output, HasSubstr("before the screenshot time"));
   EXPECT_FALSE(std::filesystem::exists(shot));
@@ -58,7 +58,7 @@ TEST_F(WindowRunnerTest, RunEndingBeforeTheScreenshotTimeIsAnError) {
 TEST_F(WindowRunnerTest, ScreenshotKeySavesNumberedPicturesInTheCurrentFolder) {
   TempDir cwd;
   const std::string script = cwd.write("keys.json", R"([{"at":0.1,"key":"F12"},{"at":0.3,"key":"F12"},{"at":0.4,"stop":true}])");
-  const GameRun run = RunWindow("--scene EngineDemo --seconds 5 --script " + script, &cwd);
+  const GameRun run = RunWindow("--scene NewGamePlay --seconds 5 --script " + script, &cwd);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(PngSize(cwd.file("screenshot-1.png")), std::make_pair(540, 960));
   EXPECT_EQ(PngSize(cwd.file("screenshot-2.png")), std::make_pair(540, 960));
@@ -69,12 +69,12 @@ TEST_F(WindowRunnerTest, UnknownSceneIsRefusedWithTheSceneList) {
   const GameRun run = RunWindow("--scene NoSuchScene --seconds 1");
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_THAT(run.output, HasSubstr("unknown scene 'NoSuchScene'"));
-  EXPECT_THAT(run.output, HasSubstr("EngineDemo"));
+  EXPECT_THAT(run.output, HasSubstr("NewGamePlay"));
 }
 
 TEST_F(WindowRunnerTest, BrokenScriptIsRefusedBeforeTheWindowOpens) {
   const std::string script = dir.write("bad.json", "{not json");
-  const GameRun run = RunWindow("--scene EngineDemo --seconds 1 --script " + script);
+  const GameRun run = RunWindow("--scene NewGamePlay --seconds 1 --script " + script);
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_THAT(run.output, HasSubstr("script"));
 }
