@@ -16,17 +16,8 @@ class WindowRunnerTest : public SdlTest {
   // Started in `cwd` (where numbered screenshots land), with a profile of its own.
   GameRun RunWindow(const std::string& args, const TempDir* cwd = nullptr) {
     const std::string folder = (cwd ? cwd : &dir)->path().string();
-    GameRun run;
-    const std::string cmd = "cd '" + folder + "' && " + TARMACRUSH_BINARY + " --profile '" + dir.file("profile") +
-                            "' " + args + " </dev/null 2>&1";
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-      char buf[4096];
-      size_t n;
-      while ((n = fread(buf, 1, sizeof buf, p)) > 0) run.output.append(buf, n);
-      const int status = pclose(p);
-      run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    return run;
+    return RunCommand("cd '" + folder + "' && " + TARMACRUSH_BINARY + " --profile '" + dir.file("profile") + "' " +
+                      args + " </dev/null");
   }
   static std::pair<int, int> PngSize(const std::string& file) {
     SDL_Surface* s = IMG_Load(file.c_str());

@@ -41,19 +41,24 @@ class TempDir {
   std::filesystem::path path_;
 };
 
-// `args` are appended to the command line as given (quote as for a shell).
-inline GameRun RunGame(const std::string& args, const std::string& reportFile = "") {
+// Runs a shell command, keeping what it printed (stdout and stderr).
+inline GameRun RunCommand(const std::string& command) {
   GameRun run;
-  std::string cmd = std::string(TARMACRUSH_BINARY) + " " + args;
-  if (!reportFile.empty()) cmd += " --report " + reportFile;
-  cmd += " 2>&1";
-  if (FILE* p = popen(cmd.c_str(), "r")) {
+  if (FILE* p = popen((command + " 2>&1").c_str(), "r")) {
     char buf[4096];
     size_t n;
     while ((n = fread(buf, 1, sizeof buf, p)) > 0) run.output.append(buf, n);
     const int status = pclose(p);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
+  return run;
+}
+
+// `args` are appended to the command line as given (quote as for a shell).
+inline GameRun RunGame(const std::string& args, const std::string& reportFile = "") {
+  std::string cmd = std::string(TARMACRUSH_BINARY) + " " + args;
+  if (!reportFile.empty()) cmd += " --report " + reportFile;
+  GameRun run = RunCommand(cmd);
   if (!reportFile.empty()) {
     std::ifstream in(reportFile, std::ios::binary);
     std::stringstream s;

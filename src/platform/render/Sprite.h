@@ -25,6 +25,8 @@ class Sprite {
 
   // Size in world units at scale one.
   Vector2 worldSize() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }
+  // Width over height; 0 for a picture without a size.
+  float aspect() const { return height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 0; }
 
   // The sprite at `path` under assets/, or null (with an error logged once
   // per path) when the file is missing or its size cannot be read.

@@ -51,18 +51,6 @@ bool IsBox(const std::vector<Vector2>& p) {
          p[0].x < p[1].x && p[1].y < p[2].y;
 }
 
-// The picture's proportions, as large as fits, centred.
-Rect FittedInside(Rect rect, const Sprite& sprite) {
-  if (sprite.width <= 0 || sprite.height <= 0 || rect.height <= 0) return rect;
-  const float aspect = static_cast<float>(sprite.width) / static_cast<float>(sprite.height);
-  if (rect.width / rect.height > aspect) {
-    const float w = rect.height * aspect;
-    return {rect.x + (rect.width - w) / 2, rect.y, w, rect.height};
-  }
-  const float h = rect.width / aspect;
-  return {rect.x, rect.y + (rect.height - h) / 2, rect.width, h};
-}
-
 // The text of the field being typed into shows a caret after its last
 // letter, blinking twice a second.
 bool ShowsCaret(const Text& text) {
@@ -120,7 +108,7 @@ void UiDrawer::DrawImage(const Image& image) {
 void UiDrawer::DrawSkeleton(const SkeletonGraphic& skeleton) {
   const Rect widget = skeleton.ScreenRect();
   for (const SpritePtr& frame : skeleton.state.CurrentFrames()) {
-    if (frame) DrawPicture(skeleton, frame.get(), FittedInside(widget, *frame), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    if (frame) DrawPicture(skeleton, frame.get(), FitInside(widget, frame->aspect()), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
   }
 }
 

@@ -14,4 +14,16 @@ struct Rect {
   constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x <= xMax() && p.y >= y && p.y <= yMax(); }
 };
 
+// The largest rectangle of `aspect` (width / height) inside `rect`, centred;
+// `rect` itself when either is empty.
+constexpr Rect FitInside(Rect rect, float aspect) {
+  if (aspect <= 0 || rect.height <= 0) return rect;
+  if (rect.width / rect.height > aspect) {
+    const float w = rect.height * aspect;
+    return {rect.x + (rect.width - w) / 2, rect.y, w, rect.height};
+  }
+  const float h = rect.width / aspect;
+  return {rect.x, rect.y + (rect.height - h) / 2, rect.width, h};
+}
+
 }  // namespace engine
