@@ -8,7 +8,7 @@
 
 #include "app/GameBoot.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/loop/Engine.h"
 #include "platform/time/Time.h"
 

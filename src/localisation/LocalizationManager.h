@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "localisation/LocalizedTextManager.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 
 // The texts shipped with the game, under assets/.

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "platform/core/Color.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
 

@@ -5,7 +5,7 @@
 // Scene data: NewArabicFont, NewEnglishFont.
 #include <string>
 
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 
 class SetArabicFont : public engine::Script<SetArabicFont> {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/audio/AudioSource.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 
 class CarBeepSoundManager : public engine::Script<CarBeepSoundManager> {

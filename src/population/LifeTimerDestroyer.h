@@ -1,7 +1,7 @@
 #pragma once
 // A container of road items (a coin shape): once it has no children left it
 // removes itself.
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 
 class LifeTimerDestroyer : public engine::Script<LifeTimerDestroyer> {

@@ -2,7 +2,7 @@
 // The repair dial. In the online race it also carries the damage rule: past
 // 155 degrees it raises the repair alert, at 200 degrees it ends the race
 // (through OnlineRepairHooks). Elsewhere it only turns.
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 
 class CarRepareometer : public engine::Script<CarRepareometer> {

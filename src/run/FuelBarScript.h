@@ -1,6 +1,6 @@
 #pragma once
 // A fill bar showing Fuel_Value out of maxHealth on the image of its object.
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Image.h"
 

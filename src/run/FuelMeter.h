@@ -1,6 +1,6 @@
 #pragma once
 // A fuel dial turned to a value by a static call; one live dial at a time.
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 
 class FuelMeter : public engine::Script<FuelMeter> {

@@ -5,7 +5,7 @@
 //
 // Scene data: GameView_CurrentScore, HighScore_DistanceText,
 // CurrentScoreText, AvilableMoneyScoreText, InScreen_CurrentAmountOfMoney.
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
 

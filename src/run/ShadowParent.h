@@ -4,7 +4,7 @@
 //
 // Scene data: parantSprite (optional: the parent's SpriteRenderer is used
 // when it is not set). The object carries its own SpriteRenderer.
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/render/SpriteRenderer.h"
 

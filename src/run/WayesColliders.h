@@ -1,6 +1,6 @@
 #pragma once
 // Marks the object holding the lane volumes of the run.
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 
 class WayesColliders : public engine::Script<WayesColliders> {

@@ -13,7 +13,7 @@
 // bound to the operations below.
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 
 class ButtonManager : public engine::Script<ButtonManager> {

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/routines/Routine.h"
 #include "platform/ui/Button.h"

@@ -6,7 +6,7 @@
 // GameOverCharachterSprite (the image showing it).
 #include <vector>
 
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"

@@ -23,7 +23,7 @@
 #include "monetisation/GoogleAdMobController.h"
 #include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/log/Debug.h"
 #include "platform/loop/Engine.h"
 #include "platform/physics/Colliders3D.h"

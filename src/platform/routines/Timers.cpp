@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/World.h"
 #include "platform/time/Time.h"
 

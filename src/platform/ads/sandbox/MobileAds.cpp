@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/ads/MainThreadQueue.h"
+#include "platform/core/MainThreadQueue.h"
 #include "platform/ads/sandbox/AdsSandbox.h"
 #include "platform/app/Settings.h"
 #include "platform/log/Debug.h"
