@@ -15,6 +15,7 @@
 #include "platform/ads/RewardedAd.h"
 #include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/state/ProcessState.h"
 
 class AdsControl2 : public engine::Script<AdsControl2> {
  public:
@@ -44,4 +45,6 @@ class AdsControl2 : public engine::Script<AdsControl2> {
  private:
   engine::AdRequest TestRequest() const;
   void PayForClosedAd();
+ private:
+  static inline const engine::StaticValues statics_{Instance};
 };

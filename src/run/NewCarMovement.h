@@ -15,6 +15,7 @@
 #include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "run/Boundary.h"
+#include "platform/state/ProcessState.h"
 
 class HitExample;
 
@@ -60,4 +61,6 @@ class NewCarMovement : public engine::Script<NewCarMovement> {
 
  private:
   void DragSteering();
+ private:
+  static inline const engine::StaticValues statics_{inst};
 };

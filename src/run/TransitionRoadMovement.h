@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/state/ProcessState.h"
 
 class TransitionRoadMovement : public engine::Script<TransitionRoadMovement> {
  public:
@@ -21,4 +22,6 @@ class TransitionRoadMovement : public engine::Script<TransitionRoadMovement> {
 
   void Awake() override { inst = this; }
   void FixedUpdate() override;
+ private:
+  static inline const engine::StaticValues statics_{inst};
 };
