@@ -12,7 +12,7 @@
 
 #include "app/GameBoot.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/loop/Engine.h"
 #include "platform/time/Time.h"
 #include "run/TestMovement.h"
@@ -25,8 +25,10 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 
 // Boots the run as the headless game does, with the demo driver steering,
-// and drives it for `seconds` of game time. The player's car cannot crash
-// (its once-only crash is used up), so a crowded road stays in motion.
+// and drives it for `seconds` of game time. The boot resets every registered
+// static, so each repetition starts as a fresh process would. The player's
+// car cannot crash (its once-only crash is used up), so a crowded road stays
+// in motion.
 class Run {
  public:
   explicit Run(double seconds) {
@@ -107,6 +109,11 @@ class TrafficWatch {
   int64_t frames_ = 0, moving_ = 0;
 };
 
+// The frame that is measured; its own function so that instruction counts
+// can be taken of it alone:
+//   valgrind --tool=callgrind --toggle-collect='*MeasuredFrame*' tarmacrush_bench ...
+[[gnu::noinline]] void MeasuredFrame() { Engine::Frame(kFrame); }
+
 // Fires the spawners' timer operations at once, as if all their timers came
 // due together.
 void CallOnSpawners(std::initializer_list<const char*> operations) {
@@ -144,7 +151,7 @@ void BM_NewGamePlayFrame(benchmark::State& state) {
     if (TrafficPositions().empty()) SpawnTraffic();
     traffic.Before();
     state.ResumeTiming();
-    Engine::Frame(kFrame);
+    MeasuredFrame();
     state.PauseTiming();
     traffic.After();
     state.ResumeTiming();
@@ -169,7 +176,7 @@ void BM_NewGamePlayFrameWithRoadObjects(benchmark::State& state) {
     most = std::max(most, now);
     traffic.Before();
     state.ResumeTiming();
-    Engine::Frame(kFrame);
+    MeasuredFrame();
     state.PauseTiming();
     traffic.After();
     state.ResumeTiming();
