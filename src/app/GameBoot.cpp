@@ -62,8 +62,16 @@ bool Boot(const Options& o, std::string& error) {
   Application::SetInternetReachable(Settings::GetBool("internetReachable", true));
 
   const std::string profile = o.profile.empty() ? DefaultProfileFolder() : o.profile;
-  PlayerPrefs::Open(profile);
-  for (const PrefPreset& p : o.prefs) ApplyPreset(p);
+  try {
+    PlayerPrefs::Open(profile);
+  } catch (const ProfileInUseError& inUse) {
+    error = inUse.what();
+    return false;
+  }
+  {
+    PlayerPrefs::Transaction presets;
+    for (const PrefPreset& p : o.prefs) ApplyPreset(p);
+  }
 
   scenes::RegisterGameScenes();
   const std::string first = o.scene.empty() ? scenes::kStartScene : o.scene;

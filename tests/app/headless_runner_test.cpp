@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/ProfileHolder.h"
 #include "support/RunGame.h"
 
 namespace {
@@ -109,6 +110,24 @@ TEST(HeadlessRunner, HelpListsEveryOption) {
                              "--autopilot", "--script", "--report", "--screenshot-at", "--set"}) {
     EXPECT_NE(run.output.find(option), std::string::npos) << option;
   }
+}
+
+TEST(HeadlessRunner, SecondGameOnAProfileInUseIsRefusedAndNoCoinIsLost) {
+  TempDir dir;
+  const std::string profile = dir.file("p");
+  {
+    ProfileHolder first(profile, 100);
+    ASSERT_GT(first.pid(), 0);
+    GameRun second = RunGame(HeadlessArgs(dir, "p", "--pref MoneySocre1=int:5"), dir.file("refused.json"));
+    EXPECT_EQ(second.exitCode, 2);
+    EXPECT_NE(second.output.find("profile " + profile + " is in use by process " + std::to_string(first.pid())),
+              std::string::npos)
+        << second.output;
+    EXPECT_EQ(first.Finish(), 0);
+  }
+  GameRun later = RunGame(HeadlessArgs(dir, "p"), dir.file("later.json"));
+  ASSERT_EQ(later.exitCode, 0) << later.output;
+  EXPECT_EQ(later.json()["prefs"]["MoneySocre1"]["value"], 200);
 }
 
 TEST(HeadlessRunner, StoredValuesCarryOverToTheNextRun) {
