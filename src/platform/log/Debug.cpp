@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/state/ProcessState.h"
+
 namespace engine {
 
 namespace {
@@ -33,5 +35,9 @@ const std::vector<LogLine>& Debug::Lines() { return Store(); }
 void Debug::Clear() { Store().clear(); }
 void Debug::SetEcho(bool on) { echoOn = on; }
 bool Debug::echo() { return echoOn; }
+
+namespace {
+const StaticReset reset{ResetStage::Systems, &Debug::Clear};
+}  // namespace
 
 }  // namespace engine
