@@ -4,8 +4,8 @@
 
 #include "localisation/LocalizationManager.h"
 #include "monetisation/AdRewardTargets.h"
-#include "platform/core/Math.h"
 #include "platform/log/Debug.h"
+#include "platform/prefs/Counters.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/text/ArabicShaper.h"
 #include "platform/time/Time.h"

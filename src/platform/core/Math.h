@@ -1,7 +1,5 @@
 #pragma once
 // Small vector types for positions, angles and scales.
-#include <algorithm>
-#include <climits>
 #include <cmath>
 
 namespace engine {
@@ -37,10 +35,5 @@ inline Vector3 Lerp(Vector3 a, Vector3 b, float t) {
 }
 inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-// a + b, held at the ends of the int range instead of wrapping (counters).
-inline int SaturatingAdd(int a, long long b) {
-  const long long sum = static_cast<long long>(a) + std::clamp<long long>(b, INT_MIN, INT_MAX);
-  return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
-}
 
 }  // namespace engine

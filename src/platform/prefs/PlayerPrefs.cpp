@@ -7,7 +7,7 @@
 #include <optional>
 #include <system_error>
 
-#include "platform/core/Math.h"
+#include "platform/prefs/Counters.h"
 #include "platform/prefs/PrefsDatabase.h"
 #include "platform/prefs/PrefsReport.h"
 #include "platform/prefs/ProfileLock.h"
