@@ -139,12 +139,18 @@ double DurableSubmits(int port, int clients, double seconds) {
     threads.emplace_back([&, i] {
       httplib::Client client("127.0.0.1", port);
       client.set_keep_alive(true);
+      client.set_tcp_nodelay(true);
+      client.set_read_timeout(60, 0);
       std::string path = "/v1/games/" + kGame + "/leaderboards/Submits/scores";
       for (long score = 1; Seconds(Clock::now() - start) < seconds; ++score) {
         auto res = client.Post(path.c_str(), Headers(tokens[i]), "{\"score\":" + std::to_string(score) + "}",
                                "application/json");
         if (!res || res->status != 200) {
-          failed = true;
+          if (!failed.exchange(true)) {
+            std::cerr << "  submit failed: " << (res ? std::to_string(res->status) + " " + res->body
+                                                     : httplib::to_string(res.error()))
+                      << "\n";
+          }
           return;
         }
         ++done;
@@ -152,12 +158,12 @@ double DurableSubmits(int port, int clients, double seconds) {
     });
   }
   for (auto& thread : threads) thread.join();
-  if (failed) std::cerr << "  (some submits failed)\n";
   return done / Seconds(Clock::now() - start);
 }
 
 struct Latency {
   double p50 = 0, p99 = 0, perSecond = 0;
+  long failed = 0;
 };
 
 // `clients` connections each repeat GET `path` for `seconds`; with a
@@ -165,12 +171,15 @@ struct Latency {
 Latency Measure(int port, const std::string& path, const std::string& token, int clients, double seconds,
                 double pace) {
   std::vector<std::vector<double>> times(clients);
+  std::atomic<long> failed{0};
   auto start = Clock::now();
   std::vector<std::thread> threads;
   for (int i = 0; i < clients; ++i) {
     threads.emplace_back([&, i] {
       httplib::Client client("127.0.0.1", port);
       client.set_keep_alive(true);
+      client.set_tcp_nodelay(true);
+      client.set_read_timeout(60, 0);
       auto next = Clock::now() + std::chrono::microseconds(i * 997 % 50000);
       while (Seconds(Clock::now() - start) < seconds) {
         if (pace > 0) {
@@ -179,7 +188,10 @@ Latency Measure(int port, const std::string& path, const std::string& token, int
         }
         auto sent = Clock::now();
         auto res = client.Get(path.c_str(), Headers(token));
-        if (!res || res->status != 200) throw std::runtime_error("GET " + path + " failed");
+        if (!res || res->status != 200) {
+          ++failed;
+          continue;
+        }
         times[i].push_back(Seconds(Clock::now() - sent) * 1000);
       }
     });
@@ -189,9 +201,11 @@ Latency Measure(int port, const std::string& path, const std::string& token, int
   for (auto& t : times) all.insert(all.end(), t.begin(), t.end());
   std::sort(all.begin(), all.end());
   Latency latency;
+  if (all.empty()) throw std::runtime_error("no answer to GET " + path);
   latency.p50 = all[all.size() / 2];
   latency.p99 = all[std::min(all.size() - 1, all.size() * 99 / 100)];
   latency.perSecond = all.size() / Seconds(Clock::now() - start);
+  latency.failed = failed;
   return latency;
 }
 
@@ -289,8 +303,11 @@ Args Parse(int argc, char** argv) {
 }
 
 void Report(const char* what, const Latency& latency) {
-  std::printf("  %-44s p50 %6.3f ms   p99 %6.3f ms   %8.0f answers/s\n", what, latency.p50, latency.p99,
+  std::printf("  %-44s p50 %7.3f ms   p99 %7.3f ms   %7.0f answers/s", what, latency.p50, latency.p99,
               latency.perSecond);
+  if (latency.failed) std::printf("   %ld failed", latency.failed);
+  std::printf("\n");
+  std::fflush(stdout);
 }
 
 }  // namespace
@@ -320,6 +337,7 @@ int main(int argc, char** argv) {
       for (int clients : {1, 16, 200}) {
         double rate = DurableSubmits(server.port(), clients, args.seconds);
         std::printf("  HTTP submits, %3d clients:                %8.0f /s   ratio %.2f\n", clients, rate, rate / raw);
+        std::fflush(stdout);
       }
     }
 

@@ -26,6 +26,7 @@ void BackendServer::Configure() {
   int threads = options_.threads;
   server_.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
   server_.set_payload_max_length(kRequestCap);
+  server_.set_tcp_nodelay(true);  // answers are small: do not hold them back for more
   server_.set_read_timeout(10, 0);
   server_.set_write_timeout(10, 0);
   server_.set_keep_alive_max_count(1000);

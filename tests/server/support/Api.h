@@ -33,6 +33,7 @@ class Api {
   explicit Api(const std::string& url, std::string game = kGame, std::string key = kKey)
       : client_(url), game_(std::move(game)), key_(std::move(key)) {
     client_.set_read_timeout(30, 0);
+    client_.set_tcp_nodelay(true);
   }
 
   // A call under /v1/games/{game}; `token` adds the Bearer header.
