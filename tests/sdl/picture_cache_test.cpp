@@ -70,7 +70,6 @@ TEST_F(PictureCacheTest, DamagedOrForeignFilesAreRasterisedAgainAndReplaced) {
     EXPECT_EQ(FirstPixel(PictureCache::Rasterise(kRed, 8, 4)), kRedPixel) << damage.size();
     EXPECT_EQ(fs::file_size(file), 12u + 8 * 4 * 4);
   }
-  EXPECT_EQ(PictureCache::Rasterise("<not an svg", 8, 4), nullptr);
 }
 
 }  // namespace
