@@ -61,6 +61,10 @@ std::string BuildRunReport() {
 
   ordered_json prefs = ordered_json::object();
   for (const PlayerPrefs::Entry& e : PlayerPrefs::All()) {
+    if (PlayerPrefs::IsSecretKey(e.key)) {
+      prefs[e.key] = {{"type", "secret"}, {"value", e.stringValue.empty() ? "" : "(hidden)"}};
+      continue;
+    }
     switch (e.type) {
       case PlayerPrefs::Type::String: prefs[e.key] = {{"type", "string"}, {"value", e.stringValue}}; break;
       case PlayerPrefs::Type::Int: prefs[e.key] = {{"type", "int"}, {"value", e.intValue}}; break;

@@ -41,6 +41,11 @@ class PlayerPrefs {
   static void SetFloat(const std::string& key, float value);
   static bool HasKey(const std::string& key);
 
+  // Keys that start with this hold secrets (a device token): stored like
+  // any other, but never shown in the run report.
+  static constexpr const char* kSecretPrefix = "Secret.";
+  static bool IsSecretKey(const std::string& key) { return key.rfind(kSecretPrefix, 0) == 0; }
+
   // Every stored key, sorted by key (for the run report).
   static std::vector<Entry> All();
 };

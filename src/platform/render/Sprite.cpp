@@ -155,8 +155,10 @@ SpritePtr Sprite::FromPng(std::string bytes, const std::string& name) {
   if (!WholePng(bytes)) return nullptr;
   auto size = PngSize(bytes);
   if (!size) return nullptr;
+  // Each download is a picture of its own, even from the same address.
+  static uint64_t downloads = 0;
   auto sprite = std::make_shared<Sprite>();
-  sprite->path = name;
+  sprite->path = name + "#" + std::to_string(++downloads);
   sprite->width = size->width;
   sprite->height = size->height;
   sprite->encoded = std::make_shared<const std::string>(std::move(bytes));

@@ -34,7 +34,7 @@ class Sprite {
   // The sprite at `path` under assets/, or null (with an error logged once
   // per path) when the file is missing or its size cannot be read.
   static SpritePtr Load(const std::string& path);
-  // A sprite of downloaded PNG bytes, named `name`; null when the bytes are
+  // A sprite of downloaded PNG bytes, named after `name`; null when they are
   // not a whole PNG (signature, chunk checksums, header, data, end).
   static SpritePtr FromPng(std::string bytes, const std::string& name);
   // Forgets loaded sprites (tests, asset reloads).
