@@ -10,7 +10,10 @@ using namespace engine;
 
 void GetRandomName(int drawBelow) {
   if (!PlayerPrefs::GetString(prefs::keys::NewGUSTName).empty()) return;
-  PlayerPrefs::SetString(prefs::keys::NewGUSTName, "GUEST-" + std::to_string(Random::Range(kGuestNumberFrom, drawBelow)));
+  // Drawn from a copy of the engine's generator: repeatable with --seed, and
+  // the run's own random sequence is the same with or without a new name.
+  RandomGenerator draw = Random::Generator();
+  PlayerPrefs::SetString(prefs::keys::NewGUSTName, "GUEST-" + std::to_string(draw.Range(kGuestNumberFrom, drawBelow)));
 }
 
 std::string StoredGuestName() { return PlayerPrefs::GetString(prefs::keys::NewGUSTName, kFallbackGuestName); }

@@ -11,7 +11,7 @@ using namespace engine;
 Routine UrlToImage(std::optional<std::string> url, Ref<Image> target) {
   if (!url || url->empty()) co_return;
   HttpCallPtr call = HttpClient::GetImage(*url);
-  co_await WaitUntil([call] { return call->isDone(); });
+  co_await WaitUntil([c = call.get()] { return c->isDone(); });  // `call` keeps it alive
   const HttpResponse& r = call->response();
   if (!r.answered() || r.status != 200) {
     Debug::LogWarning("Avatar download failed: " + (r.answered() ? "HTTP " + std::to_string(r.status) : r.error));

@@ -4,17 +4,31 @@
 
 #include "platform/ads/MainThreadQueue.h"
 #include "platform/http/HttpWorker.h"
+#include "platform/time/Time.h"
 
 namespace engine {
 
+namespace {
+std::optional<double> fixedHandOver;  // main thread only
+}  // namespace
+
+void HttpClient::SetFixedHandOver(std::optional<double> delay) { fixedHandOver = delay; }
+
 HttpCallPtr HttpClient::Send(HttpRequest request, Completion onDone) {
   auto call = std::make_shared<HttpCall>();
-  http_detail::Start(std::move(request), [call, onDone = std::move(onDone)](HttpResponse response) mutable {
-    MainThreadQueue::Post([call, onDone = std::move(onDone), response = std::move(response)] {
+  std::optional<MainThreadQueue::Ticket> ticket;
+  if (fixedHandOver) ticket = MainThreadQueue::Expect(Time::unscaledTime() + *fixedHandOver);
+  http_detail::Start(std::move(request), [call, ticket, onDone = std::move(onDone)](HttpResponse response) mutable {
+    auto complete = [call, onDone = std::move(onDone), response = std::move(response)] {
       call->response_ = response;
       call->done_ = true;
       if (onDone) onDone(call->response_);
-    });
+    };
+    if (ticket) {
+      MainThreadQueue::Fulfil(*ticket, std::move(complete));
+    } else {
+      MainThreadQueue::Post(std::move(complete));
+    }
   });
   return call;
 }

@@ -5,7 +5,11 @@
 // a frame and never locks anything.
 //
 //   auto call = HttpClient::Get(url, [](const HttpResponse& r) { ... });
-//   co_await WaitUntil([call] { return call->isDone(); });   // in a routine
+//   co_await WaitUntil([c = call.get()] { return c->isDone(); });  // in a routine
+//
+// (The routine's local `call` keeps the request alive; the wait's condition
+// holds a plain pointer because g++ 12 may destroy a co_await's temporaries
+// twice, which a captured shared_ptr does not survive.)
 //
 // A failed exchange (no connection, timeout, answer over the size cap, a
 // scheme other than http/https) completes with status 0 and `error` set; an
@@ -13,6 +17,7 @@
 // are not followed.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -51,6 +56,12 @@ class HttpClient {
   // Percent-encodes everything but unreserved characters (RFC 3986).
   static std::string UrlEncode(std::string_view text);
   static std::string FormEncode(const HttpFields& fields);
+
+  // With a delay, each answer is handed to the main thread exactly `delay`
+  // seconds of engine real time after its request, the frame waiting for a
+  // slower answer (up to the queue's longest wait): headless runs stay
+  // reproducible. Without one (the default), answers run as they arrive.
+  static void SetFixedHandOver(std::optional<double> delay);
 
   // Waits up to `graceSeconds` for requests in flight (so a score sent just
   // before quitting still arrives), then abandons the rest and stops the

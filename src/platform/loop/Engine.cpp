@@ -9,6 +9,7 @@
 #include "platform/input/Input.h"
 #include "platform/log/Debug.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/push/PushMessaging.h"
 #include "platform/routines/Routines.h"
 #include "platform/routines/Timers.h"
 #include "platform/scene/SceneManager.h"
@@ -77,6 +78,7 @@ void Engine::Reset() {
   InputFeed::Reset();
   EventSystem::Reset();
   MainThreadQueue::Clear();
+  PushMessaging::Reset();
   SceneManager::Reset();
   Debug::Clear();
   Application::ClearQuit();

@@ -8,7 +8,9 @@
 
 class LoopbackServer {
  public:
-  LoopbackServer() = default;
+  // One request per connection, so stopping never waits for an idle
+  // keep-alive connection of the client's to time out.
+  LoopbackServer() { server_.set_keep_alive_max_count(1); }
   LoopbackServer(const LoopbackServer&) = delete;
   LoopbackServer& operator=(const LoopbackServer&) = delete;
   ~LoopbackServer() { Stop(); }
