@@ -2,7 +2,7 @@
 // Registers for push messages before its first frame: logs that a
 // registration token came (never the token itself) and logs the sender of
 // each message. The game does not act on a message's content.
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/push/PushMessaging.h"
 
 class FirebaseMessaging : public engine::Script<FirebaseMessaging> {

@@ -2,7 +2,7 @@
 // Checks the push service's dependencies before its first frame; when the
 // check completes, whatever its outcome, logs it and switches usage
 // statistics on.
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 
 class FirebaseNotificationController : public engine::Script<FirebaseNotificationController> {
  public:

@@ -4,7 +4,7 @@
 // object, so it acts once per process.
 #include <string>
 
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 
 class InitializeUnnynet : public engine::Script<InitializeUnnynet> {
  public:

@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
+#include "platform/state/ProcessState.h"
 
 class MainParseJson : public engine::Script<MainParseJson> {
  public:
@@ -44,4 +45,6 @@ class MainParseJson : public engine::Script<MainParseJson> {
 
  private:
   const nlohmann::json* CountryNamed(const std::string& name) const;
+  static inline const engine::StaticValues statics_{Recived_GeoService, Fullname_REGIONAL_BLOC_ArrayList,
+                                                    Values_REGIONAL_BLOC_ArrayList};
 };

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/social/SocialTypes.h"
 #include "platform/ui/Button.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/http/LoopbackServer.h"
 #include "platform/render/Sprite.h"
 #include "platform/routines/Routines.h"

@@ -2,14 +2,16 @@
 
 #include <cctype>
 
-#include "platform/ads/MainThreadQueue.h"
+#include "platform/core/MainThreadQueue.h"
 #include "platform/http/HttpWorker.h"
+#include "platform/state/ProcessState.h"
 #include "platform/time/Time.h"
 
 namespace engine {
 
 namespace {
 std::optional<double> fixedHandOver;  // main thread only
+const StaticValues statics{fixedHandOver};
 }  // namespace
 
 void HttpClient::SetFixedHandOver(std::optional<double> delay) { fixedHandOver = delay; }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/push/sandbox/PushSandbox.h"
+#include "platform/state/ProcessState.h"
 
 namespace engine {
 
@@ -26,6 +27,8 @@ State& state() {
   static State s;
   return s;
 }
+
+const StaticReset reset{ResetStage::Systems, &PushMessaging::Reset};
 
 // Calls the handlers whose owner lives, dropping the others.
 template <class List, class Arg>

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "platform/ads/MainThreadQueue.h"
+#include "platform/core/MainThreadQueue.h"
 #include "platform/app/Settings.h"
 #include "platform/time/Time.h"
 

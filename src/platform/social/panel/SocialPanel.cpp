@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/social/SocialBackend.h"
+#include "platform/state/ProcessState.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -90,10 +91,8 @@ SocialPanel* Build() {
   return panel;
 }
 
-Ref<SocialPanel>& Shown() {
-  static Ref<SocialPanel> panel;
-  return panel;
-}
+Ref<SocialPanel> shown;  // the screen, once built
+const StaticValues statics{shown};
 
 }  // namespace
 
@@ -104,7 +103,6 @@ SocialPanel::SocialPanel() {
 }
 
 void SocialPanel::Open(Page page) {
-  Ref<SocialPanel>& shown = Shown();
   if (!shown) shown = Build();
   shown->gameObject().SetActive(true);
   shown->title->text = page == Page::Leaderboards ? "Leaderboard" : "Tarmacrush online";

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/social/SocialTypes.h"
 #include "platform/ui/InputField.h"
