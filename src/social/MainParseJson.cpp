@@ -2,6 +2,7 @@
 
 #include "platform/app/Settings.h"
 #include "platform/http/HttpClient.h"
+#include "platform/json/BoundedJson.h"
 #include "platform/log/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/resources/Resources.h"
@@ -23,10 +24,14 @@ std::optional<std::string> TextMember(const json& object, const std::string& mem
   return it->get<std::string>();
 }
 
+constexpr JsonLimits kTableLimits{1 << 20, 8};  // 249 countries take under 100 KB
+constexpr JsonLimits kAnswerLimits{64 * 1024, 8};
+
 // A service answer: a JSON object, or nothing.
 std::optional<json> ParseAnswer(const std::string& body) {
-  json parsed = json::parse(body, nullptr, false);
-  if (!parsed.is_object()) return std::nullopt;
+  std::string error;
+  auto parsed = ParseBoundedJson(body, kAnswerLimits, "country look-up answer", error);
+  if (!parsed || !parsed->is_object()) return std::nullopt;
   return parsed;
 }
 
@@ -45,12 +50,13 @@ void MainParseJson::Awake() {
 }
 
 void MainParseJson::Start() {
+  std::string error;
   if (auto text = Resources::ReadText(kTable)) {
-    json table = json::parse(*text, nullptr, false);
-    if (table.is_array()) {
-      jsonData_OrigenalFile = std::move(table);
+    auto table = ParseBoundedJson(*text, kTableLimits, kTable, error);
+    if (table && table->is_array()) {
+      jsonData_OrigenalFile = std::move(*table);
     } else {
-      Debug::LogError("MainParseJson: the country table is not a JSON array");
+      Debug::LogError("MainParseJson: " + (error.empty() ? std::string(kTable) + " is not a JSON array" : error));
     }
   } else {
     Debug::LogError(std::string("MainParseJson: no country table at assets/") + kTable);

@@ -3,11 +3,16 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/json/BoundedJson.h"
+
 namespace engine::social_detail {
 
 namespace {
 
 using nlohmann::json;
+
+// A leaderboard page of 100 records is a few tens of kilobytes, four levels deep.
+constexpr JsonLimits kAnswerLimits{1 << 20, 16};
 
 std::string Text(const json& object, const char* member) {
   auto it = object.find(member);
@@ -65,9 +70,11 @@ Answer ReadAnswer(const HttpResponse& http) {
     answer.response = Failure("NETWORK_ERROR", http.error.empty() ? "no answer" : http.error);
     return answer;
   }
-  const json body = json::parse(http.body, nullptr, false);
+  std::string why;
+  const json body = ParseBoundedJson(http.body, kAnswerLimits, "backend answer", why).value_or(json());
   if (!body.is_object() || !body.contains("success") || !body["success"].is_boolean()) {
-    answer.response = Failure("BAD_ANSWER", "HTTP " + std::to_string(http.status) + " without a backend answer");
+    answer.response = Failure("BAD_ANSWER", "HTTP " + std::to_string(http.status) + " without a backend answer" +
+                                                (why.empty() ? "" : ": " + why));
     return answer;
   }
   if (body["success"].get<bool>() && http.succeeded()) {
