@@ -40,7 +40,22 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 TextureCache::~TextureCache() {
-  for (auto& [key, texture] : textures_) SDL_DestroyTexture(texture);
+  for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
+}
+
+void TextureCache::EndFrame() {
+  ++frame_;
+  while (bytes_ > kBudgetBytes) {
+    auto oldest = textures_.end();
+    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+      if (frame_ - it->second.lastDrawn < kIdleFrames) continue;
+      if (oldest == textures_.end() || it->second.lastDrawn < oldest->second.lastDrawn) oldest = it;
+    }
+    if (oldest == textures_.end()) return;  // everything kept is in use
+    SDL_DestroyTexture(oldest->second.texture);
+    bytes_ -= oldest->second.bytes;
+    textures_.erase(oldest);
+  }
 }
 
 SDL_Texture* TextureCache::Get(const Sprite& sprite, float drawnWidth, float drawnHeight) {
@@ -52,7 +67,10 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, float drawnWidth, float dra
     step = StepFor(scale);
   }
   const auto key = std::make_pair(sprite.path, step);
-  if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+  if (auto it = textures_.find(key); it != textures_.end()) {
+    it->second.lastDrawn = frame_;
+    return it->second.texture;
+  }
 
   double scale = std::pow(2.0, step / 2.0);
   const int longest = std::max(sprite.width, sprite.height);
@@ -64,7 +82,11 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, float drawnWidth, float dra
     failed_.insert(sprite.path);
     return nullptr;
   }
-  textures_.emplace(key, texture);
+  int textureW = 0, textureH = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
+  const size_t bytes = static_cast<size_t>(textureW) * static_cast<size_t>(textureH) * 4;
+  textures_.emplace(key, Entry{texture, bytes, frame_});
+  bytes_ += bytes;
   return texture;
 }
 
