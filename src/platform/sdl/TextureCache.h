@@ -2,7 +2,8 @@
 // The pictures of sprites as textures. A PNG is decoded once. An SVG is
 // rasterised at the size it is drawn, rounded up to the next half octave of
 // its own size (0.5x, 0.71x, 1x, 1.41x, 2x, ...), so it stays sharp at any
-// scale without being rasterised again for every small change.
+// scale without being rasterised again for every small change. Pictures of
+// more than a million pixels (the road pieces) go by quarter octaves.
 //
 // Textures are kept while they fit a budget of pixel memory; past it, the
 // ones not drawn for a while are let go (the largest are the road pieces of
