@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/GameBoot.h"
@@ -15,13 +16,19 @@ namespace scenes_test {
 
 class SceneGame {
  public:
-  explicit SceneGame(const std::string& scene, uint64_t seed = 5) {
+  // `prefs` are stored before the start, as --pref takes them (KEY=TYPE:VALUE).
+  explicit SceneGame(const std::string& scene, uint64_t seed = 5, const std::vector<std::string>& prefs = {}) {
     app::Options options;
     options.headless = true;
     options.scene = scene;
     options.seed = seed;
     options.profile = dir_.file("profile");
     std::string error;
+    for (const std::string& text : prefs) {
+      auto preset = app::ParsePrefPreset(text, error);
+      EXPECT_TRUE(preset) << error;
+      if (preset) options.prefs.push_back(*preset);
+    }
     EXPECT_TRUE(app::Boot(options, error)) << error;
   }
   ~SceneGame() { app::Shutdown(); }
