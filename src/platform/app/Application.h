@@ -15,6 +15,11 @@ class Application {
   static NetworkReachability internetReachability() { return reachability_; }
   static void Quit() { quitRequested_ = true; }
   static bool quitRequested() { return quitRequested_; }
+  // Paused, as a phone pauses an app that something else covers (the ads
+  // SDK while a full-screen ad shows): game time stands still and the game
+  // reads no input; real time, the widgets and the drawing go on.
+  static bool isPaused() { return paused_; }
+  static void SetPaused(bool paused) { paused_ = paused; }
 
   // Set up by the launcher from the command line, settings and environment.
   static void SetPlatform(RuntimePlatform p) { platform_ = p; }
@@ -22,7 +27,10 @@ class Application {
   static void SetInternetReachable(bool reachable) {
     reachability_ = reachable ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
   }
-  static void ClearQuit() { quitRequested_ = false; }
+  static void ClearQuit() {
+    quitRequested_ = false;
+    paused_ = false;
+  }
   // "en"/"ar" or a locale such as "ar_EG.UTF-8".
   static SystemLanguage LanguageFromCode(const std::string& code);
 
@@ -31,6 +39,7 @@ class Application {
   static inline SystemLanguage language_ = SystemLanguage::English;
   static inline NetworkReachability reachability_ = NetworkReachability::ReachableViaLocalAreaNetwork;
   static inline bool quitRequested_ = false;
+  static inline bool paused_ = false;
 };
 
 // The phone's vibration motor; logged where there is none.
