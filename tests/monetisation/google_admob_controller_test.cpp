@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AdFreeCase{"PurchaseFlagFalse", prefs::keys::Purchase_AdsOff, "false", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GoogleAdMobControllerTest, RewardedVideoThatCannotShowRaisesFailedToShowAndIsNotRetried) {
+TEST_F(GoogleAdMobControllerTest, RewardedVideoThatCannotShowRaisesFailedToShowAndTheShowAsksForTheNext) {
   Settings::Set("ads.fill.rewarded", "never");
   SceneManager::Register("MainMenu", [] { AddAdController(); });
   Load("MainMenu");
@@ -152,10 +152,16 @@ TEST_F(GoogleAdMobControllerTest, RewardedVideoThatCannotShowRaisesFailedToShowA
 
   Debug::Clear();
   ads.ShowRewardedAd();
-  Seconds(2);
   EXPECT_EQ(failedToShow, 1);
   EXPECT_FALSE(AdOnScreen());
-  EXPECT_EQ(Logged("Requesting Rewarded Ad."), 0);
+  EXPECT_EQ(Logged("Requesting Rewarded Ad."), 1) << "the show that found no usable ad asks for the next";
+  // The next load is filled, and the next show plays it.
+  Settings::Set("ads.fill.rewarded", "always");
+  Seconds(1 + kFrame);
+  EXPECT_TRUE(ads.GetIsLoadedVideo());
+  ads.ShowRewardedAd();
+  EXPECT_TRUE(AdOnScreen());
+  EXPECT_EQ(Logged("Requesting Rewarded Ad."), 1);
 }
 
 TEST_F(GoogleAdMobControllerTest, LivesAcrossSceneLoadsWhileLaterCopiesStartTheirOwnAds) {
