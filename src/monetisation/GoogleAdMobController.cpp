@@ -56,6 +56,10 @@ void GoogleAdMobController::HandleInitCompleteAction() {
 }
 
 void GoogleAdMobController::RequestBannerAd() {
+  if (IsAdFree()) {
+    DestroyBannerAd();
+    return;
+  }
   Debug::Log("Requesting Banner Ad.");
   DestroyBannerAd();
   bannerView = BannerView::Create(AndroidBannerAds, AdSize::SmartBanner(), AdPosition::Top);

@@ -55,6 +55,7 @@ class GoogleAdMobController : public engine::Script<GoogleAdMobController> {
   void Awake() override;
   void Start() override;
 
+  // A smart banner at the top of the screen; none for an ad-free player.
   void RequestBannerAd();
   void DestroyBannerAd();
   void RequestAndLoadInterstitialAd();
