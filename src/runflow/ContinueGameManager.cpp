@@ -11,6 +11,7 @@
 #include "prefs/Consts.h"
 #include "prefs/Keys.h"
 #include "run/ScoreManager.h"
+#include "run/SoundSwitches.h"
 #include "run/testmovecar.h"
 #include "runflow/Adverts.h"
 #include "runflow/ButtonManager.h"
@@ -135,7 +136,7 @@ void ContinueGameManager::ShowGameOver() {
 void ContinueGameManager::Restart_Button() {
   Time::timeScale = 1;
   runflow::ClearRunPauseFlags();
-  if (runflow::SoundIsOn() && ButtonManager::inst) ButtonManager::inst->PlayAllSounds();
+  if (sound_switches::SoundIsOn() && ButtonManager::inst) ButtonManager::inst->PlayAllSounds();
   runflow::CountInterstitialChance();
   testmovecar::ResetMovementDirection();
   runflow::ReloadActiveScene();
