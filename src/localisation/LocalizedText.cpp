@@ -93,7 +93,8 @@ void LocalizedText::ChangeValue() {
           *label);
     arabicFont = SetArabicFont::inst->NewArabicFont;
     label->font = arabicFont;
-    label->text = ShapeArabicLine(value);
+    // The marks the text carries (tanween in "لا شكراً") are part of it.
+    label->text = ShapeArabicLine(value, {.showVowelMarks = true});
   } else {
     Apply({line, spaceLine, Manual_E, Size_E, usemanaualcolor_E, meshcolor_E, ManualScaleE, {WidthE, HieghtE},
            ManualPositionE, {ManualPositionX_E, ManualPositionY_E}, CenterE, RightE, LeftE, ManualRotationE,
