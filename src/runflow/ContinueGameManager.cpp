@@ -30,25 +30,34 @@ constexpr int kArabic = 1;
 constexpr float kVideoButtonRestSeconds = 3;
 
 // Coins of this run that the score class has yet to add to the stored money.
-int CoinsStillToBank() {
+bool RunIsBanked() {
   const bool stopped = PlayerPrefs::GetString(keys::IsGameOverHappened) == prefs::kTrue;
-  const bool banked = !ScoreManager::inst || !ScoreManager::inst->forOnce;
-  return stopped && !banked ? ScoreManager::CoinCollectedCounter : 0;
+  return !stopped || !ScoreManager::inst || !ScoreManager::inst->forOnce;
 }
+
+int CoinsStillToBank() { return RunIsBanked() ? 0 : ScoreManager::CoinCollectedCounter; }
 
 }  // namespace
 
 void ContinueGameManager::Awake() {
   inst = this;
-  // The ad controller stores this figure as the money: coins still to be
-  // banked are left to the score class, so they are counted once.
-  AdRewardTargets::AvilableCoins = [] { return BalanceAfterBanking() - CoinsStillToBank(); };
+  // The ad controller stores this figure as the money: the run is banked
+  // first, so its coins are counted once and survive the reload.
+  AdRewardTargets::AvilableCoins = [] {
+    if (!RunIsBanked()) ScoreManager::inst->BankTheRun();
+    return BalanceAfterBanking();
+  };
   AdRewardTargets::Restart_Button = [] { inst->Restart_Button(); };
 }
 
 int ContinueGameManager::BalanceAfterBanking() { return PlayerPrefs::GetInt(Consts::Money, 0) + CoinsStillToBank(); }
 
-void ContinueGameManager::StoreBalance(int balance) { PlayerPrefs::SetInt(Consts::Money, balance - CoinsStillToBank()); }
+// The run is banked first, so that the stored balance is the banked one,
+// never less, and the reload cannot lose the run's coins.
+void ContinueGameManager::StoreBalance(int balance) {
+  if (!RunIsBanked()) ScoreManager::inst->BankTheRun();
+  PlayerPrefs::SetInt(Consts::Money, balance);
+}
 
 void ContinueGameManager::OnEnable() {
   AvilableCoins = BalanceAfterBanking();

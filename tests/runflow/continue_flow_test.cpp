@@ -68,6 +68,18 @@ TEST(ContinueOffer, FirstCrashOfAFreshProfileOffersOnlyTheFreeContinueWhichResum
   }
 }
 
+// Pressed between the stop and the banking (the score class banks in its
+// next frame), the continue banks the run first and spends from that.
+TEST(ContinueOffer, ACoinContinueBeforeTheBankingBanksFirstAndStoresNoLessThanZero) {
+  RunFlowGame game({.prefs = {kFreeContinueSpent, "MoneySocre1=int:20"}, .cue = {.crashAt = 4.5f, .coins = 40}});
+  ASSERT_TRUE(game.PlayUntil(ContinueOffered, 8));
+  PlayerPrefs::SetInt("MoneySocre1", 20);  // the 40 coins not banked yet
+  ScoreManager::inst->forOnce = true;
+  game.Play(Press(kPressNow, "ContinueByCoins_Btn"), 2);
+  EXPECT_EQ(Loads(), 2);
+  EXPECT_EQ(Money(), 10);
+}
+
 TEST(ContinueOffer, ACoinContinueCostsFiftyOfTheBalanceAsBankedAtTheStop) {
   struct Case {
     int money;
