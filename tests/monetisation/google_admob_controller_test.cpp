@@ -13,9 +13,16 @@ namespace {
 
 using GoogleAdMobControllerTest = AdsTest;
 
-TEST_F(GoogleAdMobControllerTest, ShippedIdsHaveTheSdkForm) {
+// The game's own ids are placeholders under a publisher number nobody has
+// (the sandbox needs no account); a release build's settings give the real ones.
+TEST_F(GoogleAdMobControllerTest, ShippedIdsHaveTheSdkFormAndOurOwnAreObviousPlaceholders) {
   for (const char* key : {ad_settings::AndroidAppId, ad_settings::IosAppId, "ads.sampleAppId"}) {
     EXPECT_TRUE(MobileAds::IsAppId(Settings::GetString(key, ""))) << key;
+  }
+  for (const char* key : {ad_settings::AndroidAppId, ad_settings::IosAppId, ad_settings::AndroidBanner,
+                          ad_settings::AndroidInterstitial, ad_settings::AndroidRewarded, ad_settings::IosBanner,
+                          ad_settings::IosInterstitial, ad_settings::IosRewarded}) {
+    EXPECT_EQ(Settings::GetString(key, "").rfind("ca-app-pub-9999999999999999", 0), 0u) << key;
   }
   for (const char* key : {ad_settings::AndroidBanner, ad_settings::AndroidInterstitial, ad_settings::AndroidRewarded,
                           ad_settings::IosBanner, ad_settings::IosInterstitial, ad_settings::IosRewarded,
