@@ -4,7 +4,7 @@
 // panel, where the strip covers nothing the player needs. The banner goes
 // when the object is hidden or destroyed. An ad-free player gets none
 // (GoogleAdMobController::RequestBannerAd).
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 
 class BannerWhileShown : public engine::Script<BannerWhileShown> {
  public:

@@ -2,6 +2,8 @@
 // Facts about the device and the running application.
 #include <string>
 
+#include "platform/state/ProcessState.h"
+
 namespace engine {
 
 enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer };
@@ -27,10 +29,7 @@ class Application {
   static void SetInternetReachable(bool reachable) {
     reachability_ = reachable ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
   }
-  static void ClearQuit() {
-    quitRequested_ = false;
-    paused_ = false;
-  }
+  static void ClearQuit() { quitRequested_ = false; }
   // "en"/"ar" or a locale such as "ar_EG.UTF-8".
   static SystemLanguage LanguageFromCode(const std::string& code);
 
@@ -40,6 +39,7 @@ class Application {
   static inline NetworkReachability reachability_ = NetworkReachability::ReachableViaLocalAreaNetwork;
   static inline bool quitRequested_ = false;
   static inline bool paused_ = false;
+  static inline const StaticValues statics_{platform_, language_, reachability_, quitRequested_, paused_};
 };
 
 // The phone's vibration motor; logged where there is none.

@@ -6,6 +6,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/Settings.h"
 #include "platform/log/Debug.h"
+#include "platform/state/ProcessState.h"
 
 namespace engine {
 
@@ -73,5 +74,9 @@ void AdsSandbox::TakeOffScreen(const Ad& ad) {
   onScreen = {};
   Application::SetPaused(false);
 }
+
+namespace {
+const StaticReset reset{ResetStage::Systems, [] { onScreen = {}; }};
+}  // namespace
 
 }  // namespace engine
