@@ -67,6 +67,16 @@ void Apply(const LabelOverrides& o, Text& label) {
   }
 }
 
+std::string WithArguments(std::string text, const std::vector<std::string>& arguments) {
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string mark = "{" + std::to_string(i) + "}";
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + arguments[i].size())) {
+      text.replace(at, mark.size(), arguments[i]);
+    }
+  }
+  return text;
+}
+
 }  // namespace
 
 LocalizedText::LocalizedText() { RegisterOperation("ChangeValue", &LocalizedText::ChangeValue); }
@@ -84,7 +94,7 @@ void LocalizedText::ChangeValue() {
   if (!manager.TableInUse()) return;
   Text* label = gameObject().GetComponent<Text>();
   if (!label) throw std::runtime_error("LocalizedText " + gameObject().path() + " has no Text");
-  const std::string value = manager.GetLocalizedValue(key);
+  const std::string value = WithArguments(manager.GetLocalizedValue(key), arguments);
   if (manager.languageIndex == kArabic) {
     Debug::Log("Did enter " + key);
     Apply({line, spaceLine, Manual, Size, usemanaualcolor, meshcolor, ManualScale, {Width, Hieght}, ManualPosition,

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "localisation/LocalizationManager.h"
+#include "localisation/LocalizedText.h"
 #include "monetisation/AdRewardTargets.h"
 #include "platform/log/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -60,6 +61,10 @@ void ContinueGameManager::StoreBalance(int balance) {
 }
 
 void ContinueGameManager::OnEnable() {
+  if (ContinueByCoinsCaption) {
+    ContinueByCoinsCaption->arguments = {std::to_string(AmountCoins)};
+    if (LocalizationManager::instance) ContinueByCoinsCaption->ChangeValue();
+  }
   AvilableCoins = BalanceAfterBanking();
   // The free continue is offered once per installation, taken or not.
   if (PlayerPrefs::GetString(keys::PlayingForOnce_FreeContinue, prefs::kTrue) == prefs::kTrue) {

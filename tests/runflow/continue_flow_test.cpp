@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "RunFlowGame.h"
+#include "runflow/ContinueGameManager.h"
 #include "platform/social/SocialBackend.h"
 #include "platform/text/ArabicShaper.h"
 #include "platform/ui/Image.h"
@@ -75,6 +76,18 @@ TEST(ContinueOffer, ACoinContinueBeforeTheBankingBanksFirstAndStoresNoLessThanZe
   ASSERT_TRUE(game.PlayUntil(ContinueOffered, 8));
   PlayerPrefs::SetInt("MoneySocre1", 20);  // the 40 coins not banked yet
   ScoreManager::inst->forOnce = true;
+  game.Play(Press(kPressNow, "ContinueByCoins_Btn"), 2);
+  EXPECT_EQ(Loads(), 2);
+  EXPECT_EQ(Money(), 10);
+}
+
+TEST(ContinueOffer, ThePriceOnTheCoinButtonIsTheOffersPriceAndIsWhatItCosts) {
+  RunFlowGame game({.prefs = {kFreeContinueSpent, "MoneySocre1=int:40"}, .cue = {.crashAt = 4.5f}});
+  GameObject& panel = GameObject::Find("GameCanvas")->transform.Find("ContinuePanel")->gameObject();
+  panel.GetComponent<ContinueGameManager>()->AmountCoins = 30;
+  ASSERT_TRUE(game.PlayUntil(ContinueOffered, 8));
+  game.Play("[]", 0.1);
+  EXPECT_EQ(TextOf("GameCanvas/ContinuePanel/Card/PaidOffer/ContinueByCoins_Btn/Text"), "PAY 30 COINS");
   game.Play(Press(kPressNow, "ContinueByCoins_Btn"), 2);
   EXPECT_EQ(Loads(), 2);
   EXPECT_EQ(Money(), 10);
