@@ -6,6 +6,7 @@
 #include "localisation/LocalizedText.h"
 #include "monetisation/AdRewardTargets.h"
 #include "platform/log/Debug.h"
+#include "platform/prefs/Counters.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/text/ArabicShaper.h"
 #include "platform/time/Time.h"
@@ -30,12 +31,14 @@ constexpr const char* kNotEnoughCoinsArabic = "ليس لديك عدد كافي �
 constexpr int kArabic = 1;
 constexpr float kVideoButtonRestSeconds = 3;
 
-// Coins of this run that the score class has yet to add to the stored money.
+// The run has not stopped, or the score class has added its coins and
+// distance to the store.
 bool RunIsBanked() {
   const bool stopped = PlayerPrefs::GetString(keys::IsGameOverHappened) == prefs::kTrue;
   return !stopped || !ScoreManager::inst || !ScoreManager::inst->forOnce;
 }
 
+// Coins of this run that the score class has yet to add to the stored money.
 int CoinsStillToBank() { return RunIsBanked() ? 0 : ScoreManager::CoinCollectedCounter; }
 
 }  // namespace
@@ -51,11 +54,15 @@ void ContinueGameManager::Awake() {
   AdRewardTargets::Restart_Button = [] { inst->Restart_Button(); };
 }
 
-int ContinueGameManager::BalanceAfterBanking() { return PlayerPrefs::GetInt(Consts::Money, 0) + CoinsStillToBank(); }
+int ContinueGameManager::BalanceAfterBanking() {
+  return SaturatingAdd(PlayerPrefs::GetInt(Consts::Money, 0), CoinsStillToBank());
+}
 
 // The run is banked first, so that the stored balance is the banked one,
-// never less, and the reload cannot lose the run's coins.
+// never less, and the reload cannot lose the run's coins; the banking and
+// the continue's price are one commit.
 void ContinueGameManager::StoreBalance(int balance) {
+  PlayerPrefs::Transaction continueAndPrice;
   if (!RunIsBanked()) ScoreManager::inst->BankTheRun();
   PlayerPrefs::SetInt(Consts::Money, balance);
 }

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "RunFlowGame.h"
-#include "runflow/ContinueGameManager.h"
-#include "platform/social/SocialBackend.h"
+#include "platform/social/backend/BackendClient.h"
 #include "platform/text/ArabicShaper.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "runflow/ContinueGameManager.h"
 
 namespace runflow_test {
 namespace {
@@ -177,7 +177,7 @@ TEST(ContinueOffer, AVideoContinueKeepsTheBalanceAsBankedAtTheStop) {
 }
 
 // Records the leaderboard reports.
-class RecordingSocialBackend : public SocialBackend {
+class RecordingSocialBackend : public BackendClient {
  public:
   struct Report {
     std::string leaderboard;

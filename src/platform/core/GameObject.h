@@ -88,6 +88,7 @@ class GameObject final : public Object {
 
  private:
   friend class World;
+  friend class Transform;
   explicit GameObject(std::string name);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -99,7 +100,8 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
-  bool template_ = false;
+  bool template_ = false;      // a template itself or inside one
+  bool templateSelf_ = false;  // created as a template
   bool persistent_ = false;
   bool destroyPending_ = false;
   bool destroyQueued_ = false;  // Destroy() asked for the end of this frame
@@ -111,11 +113,12 @@ class GameObject final : public Object {
 GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
 GameObject* Instantiate(const GameObject& original, Vector3 position, Vector3 eulerAngles = {},
                         Transform* parent = nullptr);
+// Copies the component's object; returns the copy of that component.
+Component* CopyOf(const Component& original, const GameObject& copyOfItsObject);
 template <class T>
 T* Instantiate(const T& componentOfOriginal, Vector3 position, Vector3 eulerAngles = {}) {
-  const GameObject& go = componentOfOriginal.gameObject();
-  GameObject* copy = Instantiate(go, position, eulerAngles);
-  return copy->GetComponent<T>();
+  GameObject* copy = Instantiate(componentOfOriginal.gameObject(), position, eulerAngles);
+  return dynamic_cast<T*>(CopyOf(componentOfOriginal, *copy));
 }
 
 // Destroys at the end of the frame, or after `delay` seconds of game time.
