@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace app {
 
@@ -43,6 +44,8 @@ Plays Tarmacrush in a window, or runs it without one for tests and tools.
   --set KEY=VALUE            override a setting of assets/settings.json
                              (repeatable)
   --autopilot                let the demo driver steer the player's car
+  --realtime                 headless: pace the frames to the wall clock, for
+                             runs that talk to servers in step with them
   --script FILE.json         run a scenario script
   --report FILE.json         write the run report there (headless: default
                              standard output)
@@ -79,6 +82,10 @@ std::optional<PrefPreset> ParsePrefPreset(const std::string& text, std::string& 
       error = "--pref " + p.key + ": '" + value + "' is not a number";
       return std::nullopt;
     }
+    if (std::fabs(v) > std::numeric_limits<float>::max()) {
+      error = "--pref " + p.key + ": '" + value + "' is outside the range of a float";
+      return std::nullopt;
+    }
     p.type = PrefPreset::Type::Float;
     p.floatValue = static_cast<float>(v);
   } else {
@@ -105,6 +112,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
       o.headless = true;
     } else if (a == "--autopilot") {
       o.autopilot = true;
+    } else if (a == "--realtime") {
+      o.realtime = true;
     } else if (a == "--scene") {
       auto v = value("a scene name");
       if (!v) return std::nullopt;
@@ -112,8 +121,9 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
     } else if (a == "--seconds") {
       auto v = value("a number of seconds");
       if (!v) return std::nullopt;
-      if (!ParseDouble(*v, o.seconds) || o.seconds <= 0) {
-        error = "--seconds expects a positive number, got '" + *v + "'";
+      if (!ParseDouble(*v, o.seconds) || o.seconds < kMinSeconds || o.seconds > kMaxSeconds) {
+        error = "--seconds expects a number from 1/60 (one frame) to " + std::to_string(int(kMaxSeconds)) +
+                " (a week), got '" + *v + "'";
         return std::nullopt;
       }
     } else if (a == "--seed") {
@@ -166,8 +176,9 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         return std::nullopt;
       }
       double t;
-      if (!ParseDouble(args[i + 1], t) || t < 0) {
-        error = "--screenshot-at expects a time in seconds, got '" + args[i + 1] + "'";
+      if (!ParseDouble(args[i + 1], t) || t < 0 || t > kMaxSeconds) {
+        error = "--screenshot-at expects a time from 0 to " + std::to_string(int(kMaxSeconds)) + " seconds, got '" +
+                args[i + 1] + "'";
         return std::nullopt;
       }
       o.screenshotAt = t;

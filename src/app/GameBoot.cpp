@@ -1,12 +1,14 @@
 #include "app/GameBoot.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "autopilot/Autopilot.h"
 #include "platform/app/Application.h"
 #include "platform/app/Settings.h"
+#include "platform/http/HttpClient.h"
 #include "platform/log/Debug.h"
 #include "platform/loop/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -26,6 +28,9 @@ std::string DefaultProfileFolder() {
 }
 
 namespace {
+constexpr double kHeadlessAnswerDelay = 0.05;  // seconds of the run's real time
+constexpr double kRequestsGrace = 2;           // seconds of the wall clock at exit
+
 SystemLanguage LanguageOf(const Options& o) {
   if (!o.language.empty()) return Application::LanguageFromCode(o.language);
   for (const char* var : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -49,9 +54,13 @@ bool Boot(const Options& o, std::string& error) {
 
   Settings::Clear();
   for (const auto& [k, v] : o.settings) Settings::Set(k, v);
-  if (auto path = Resources::Locate("settings.json")) {
-    std::string settingsError;
-    if (!Settings::Load(path->string(), &settingsError)) Debug::LogError(settingsError);
+  // Without its settings the game still runs, on the defaults in the code,
+  // but whoever runs it should know.
+  std::string settingsError = "settings.json is missing from " + Resources::root().string();
+  const auto settingsPath = Resources::Locate("settings.json");
+  if (!settingsPath || !Settings::Load(settingsPath->string(), &settingsError)) {
+    Debug::LogError(settingsError + "; using the built-in defaults");
+    if (o.headless) std::fprintf(stderr, "tarmacrush: %s; using the built-in defaults\n", settingsError.c_str());
   }
 
   const uint64_t seed =
@@ -60,10 +69,23 @@ bool Boot(const Options& o, std::string& error) {
   Random::InitState(seed);
   Application::SetSystemLanguage(LanguageOf(o));
   Application::SetInternetReachable(Settings::GetBool("internetReachable", true));
+  // A headless run at its own pace gets each HTTP answer a fixed time after
+  // the request, so equal arguments give equal reports; a window or a
+  // --realtime run takes answers as they come.
+  HttpClient::SetFixedHandOver(o.headless && !o.realtime ? std::optional<double>(kHeadlessAnswerDelay)
+                                                         : std::nullopt);
 
   const std::string profile = o.profile.empty() ? DefaultProfileFolder() : o.profile;
-  PlayerPrefs::Open(profile);
-  for (const PrefPreset& p : o.prefs) ApplyPreset(p);
+  try {
+    PlayerPrefs::Open(profile);
+  } catch (const ProfileInUseError& inUse) {
+    error = inUse.what();
+    return false;
+  }
+  {
+    PlayerPrefs::Transaction presets;
+    for (const PrefPreset& p : o.prefs) ApplyPreset(p);
+  }
 
   scenes::RegisterGameScenes();
   const std::string first = o.scene.empty() ? scenes::kStartScene : o.scene;
@@ -79,6 +101,8 @@ bool Boot(const Options& o, std::string& error) {
 }
 
 void Shutdown() {
+  // A score sent at the very end still reaches the server.
+  HttpClient::Shutdown(kRequestsGrace);
   Engine::Reset();
   PlayerPrefs::Close();
 }
