@@ -51,7 +51,7 @@ TEST_F(BackendTest, LoopbackCallersGetTheConfiguredCountry) {
   Answer answer = api.Raw("GET", "/");
   ASSERT_EQ(answer.status, 200);
   EXPECT_EQ(answer.json, (nlohmann::json{{"ip", "127.0.0.1"},
-                                         {"country", "United Kingdom of Great Britain and Northern Ireland"},
+                                         {"country", "United Kingdom"},
                                          {"cc", "GB"}}));
   BackendProcess other(db.location(), {"--local-country", "DE"});
   EXPECT_EQ(Api(other.url()).Raw("GET", "/").json["country"], "Germany");

@@ -29,7 +29,7 @@ void BackendServer::Configure() {
   int threads = options_.threads;
   server_.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
   server_.set_payload_max_length(kRequestCap);
-  server_.set_tcp_nodelay(true);
+  server_.set_tcp_nodelay(true);  // answers are small: do not hold them back for more
   // The library's default shares the port with any other process that
   // binds it (SO_REUSEPORT): a second server on the same address must fail
   // instead. The socket is kept to widen its accept queue after binding.
@@ -37,7 +37,7 @@ void BackendServer::Configure() {
     int yes = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     listenSocket_ = socket;
-  });  // answers are small: do not hold them back for more
+  });
   server_.set_read_timeout(10, 0);
   server_.set_write_timeout(10, 0);
   server_.set_keep_alive_max_count(1000);

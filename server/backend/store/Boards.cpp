@@ -130,19 +130,21 @@ std::vector<Record> Boards::Top(const std::string& gameId, const std::string& bo
     if (limit > kPageSize) return ReadTop(db, *boardId, limit);
 
     auto now = std::chrono::steady_clock::now();
-    std::uint64_t version = 0;
+    std::uint64_t version = 0, renames = 0;
     {
       std::lock_guard lock(mutex_);
       version = versions_[*boardId];
+      renames = renames_;
       auto page = firstPages_.find(*boardId);
-      if (page != firstPages_.end() && page->second.version == version && now - page->second.readAt < kPageFresh) {
+      if (page != firstPages_.end() && page->second.version == version && page->second.renames == renames &&
+          now - page->second.readAt < kPageFresh) {
         const auto& kept = page->second.records;
         return std::vector<Record>(kept.begin(), kept.begin() + std::min<std::size_t>(limit, kept.size()));
       }
     }
     std::vector<Record> records = ReadTop(db, *boardId, kPageSize);
     std::lock_guard lock(mutex_);
-    firstPages_[*boardId] = Page{version, now, records};
+    firstPages_[*boardId] = Page{version, renames, now, records};
     records.resize(std::min<std::size_t>(limit, records.size()));
     return records;
   });
@@ -150,7 +152,9 @@ std::vector<Record> Boards::Top(const std::string& gameId, const std::string& bo
 
 void Boards::NameChanged() {
   std::lock_guard lock(mutex_);
-  firstPages_.clear();
+  // Counted rather than cleared: a page being read right now would
+  // otherwise be kept afterwards with the old name.
+  ++renames_;
 }
 
 std::optional<Standing> Boards::StandingOf(const std::string& gameId, const std::string& board,

@@ -72,6 +72,7 @@ class Boards {
 
   struct Page {
     std::uint64_t version = 0;  // of the board when the page was read
+    std::uint64_t renames = 0;  // renames_ when the page was read
     std::chrono::steady_clock::time_point readAt;
     std::vector<Record> records;
   };
@@ -80,6 +81,7 @@ class Boards {
   std::mutex mutex_;
   std::unordered_map<std::string, std::int64_t> boardIds_;  // boards are never removed
   std::unordered_map<std::int64_t, std::uint64_t> versions_;  // raised by every new best
+  std::uint64_t renames_ = 0;                                  // raised by every rename
   std::unordered_map<std::int64_t, Page> firstPages_;
 };
 
