@@ -41,12 +41,19 @@ void MoveInBands(storage::Database& db, std::int64_t boardId, std::optional<std:
     changes.emplace_back(level, toCell, +1);
   }
   std::sort(changes.begin(), changes.end());
-  for (auto [level, cell, delta] : changes) {
-    db.Run(
-        "INSERT INTO score_bands (board_id, level, bucket, players) VALUES ($1, $2, $3, $4) "
-        "ON CONFLICT (board_id, level, bucket) DO UPDATE SET players = score_bands.players + excluded.players",
-        {boardId, level, cell, delta});
+  // One statement for all the cells (at most eight, all different); one
+  // prepared text per number of cells.
+  std::string sql = "INSERT INTO score_bands (board_id, level, bucket, players) VALUES ";
+  storage::Params params{boardId};
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    auto [level, cell, delta] = changes[i];
+    std::size_t n = params.size();
+    sql += (i ? ", ($1, $" : "($1, $") + std::to_string(n + 1) + ", $" + std::to_string(n + 2) + ", $" +
+           std::to_string(n + 3) + ")";
+    params.insert(params.end(), {level, cell, delta});
   }
+  sql += " ON CONFLICT (board_id, level, bucket) DO UPDATE SET players = score_bands.players + excluded.players";
+  db.Run(sql, params);
 }
 
 }  // namespace
@@ -99,10 +106,9 @@ Submitted Boards::Submit(const std::string& gameId, const std::string& board, st
     MoveInBands(db, boardId, best, score);
     return Submitted{{1 + PlayersAbove(db, boardId, score), score}, true};
   });
-  if (submitted.best) {
-    std::lock_guard lock(mutex_);
-    ++versions_[boardId];  // committed: the kept first page is out of date
-  }
+  std::lock_guard lock(mutex_);
+  boardIds_.emplace(gameId + ":" + board, boardId);  // committed now: safe to remember
+  if (submitted.best) ++versions_[boardId];          // the kept first page is out of date
   return submitted;
 }
 
