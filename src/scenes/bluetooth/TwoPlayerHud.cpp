@@ -1,0 +1,64 @@
+#include "scenes/bluetooth/TwoPlayerHud.h"
+
+#include <string>
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/kit/SceneKit.h"
+#include "scenes/newgameplay/HudPanels.h"
+#include "twoplayer/TwoPlayerRace.h"
+
+namespace scenes::two_player_hud {
+
+using namespace engine;
+using kit::Anchor;
+namespace palette = kit::palette;
+
+namespace {
+
+Text* DistancePanel(GameObject& canvas, int player, Anchor anchor, float x) {
+  const std::string name = "Player" + std::to_string(player);
+  GameObject* panel = kit::Panel(name + "Panel", canvas, anchor, {x, -40}, {360, 150}, palette::kPanel);
+  panel->GetComponent<Image>()->raycastTarget = false;
+  kit::Label(name + "Caption", *panel, "PLAYER " + std::to_string(player), 36, Anchor::Top(), {0, -10}, {340, 50},
+             kPlayerColours[player - 1]);
+  Text* distance = kit::Label(name + "Distance", *panel, "0", 72, Anchor::Top(), {0, -60}, {340, 80});
+  distance->bold = true;
+  return distance;
+}
+
+Text* ResultLine(GameObject& card, int player, float y) {
+  const std::string name = "Player" + std::to_string(player);
+  kit::Label(name + "ResultCaption", card, "PLAYER " + std::to_string(player), 56, Anchor::Center(), {-160, y},
+             {420, 90}, kPlayerColours[player - 1], TextAnchor::MiddleLeft);
+  Text* distance = kit::Label(name + "ResultDistance", card, "0", 72, Anchor::Center(), {230, y}, {260, 100});
+  distance->bold = true;
+  return distance;
+}
+
+}  // namespace
+
+void Build(TwoPlayerRace& race) {
+  GameObject* canvas = kit::Canvas("TwoPlayerCanvas", 0);
+  GameObject* divider = kit::Panel("HalfLine", *canvas, Anchor::Center(), {}, {6, 1920}, {1, 1, 1, 0.18f});
+  divider->GetComponent<Image>()->raycastTarget = false;
+  race.DistanceTexts = {DistancePanel(*canvas, 1, Anchor::TopLeft(), 40),
+                        DistancePanel(*canvas, 2, Anchor::TopRight(), -40)};
+
+  GameObject* result = run_parts::Card("ResultPanel", *canvas, "RESULT", {900, 900});
+  GameObject& card = result->transform.Find("Card")->gameObject();
+  Text* winner = kit::Label("WinnerText", card, "", 96, Anchor::Top(), {0, -200}, {860, 130}, palette::kAccent);
+  winner->bold = true;
+  kit::Label("DistanceCaption", card, "DISTANCE", 40, Anchor::Center(), {230, 110}, {260, 60}, palette::kAccent);
+  race.ResultDistanceTexts = {ResultLine(card, 1, 30), ResultLine(card, 2, -90)};
+  Button* restart =
+      kit::TextButton("RestartButton", card, "RESTART", Anchor::Center(), {-200, -300}, {360, 140}, palette::kGo);
+  restart->onClick.AddListener(&race, &TwoPlayerRace::Restart_Button);
+  Button* home = kit::TextButton("HomeButton", card, "HOME", Anchor::Center(), {200, -300}, {360, 140}, palette::kCalm);
+  home->onClick.AddListener(&race, &TwoPlayerRace::Home_Button);
+  race.ResultPanel = result;
+  race.WinnerText = winner;
+}
+
+}  // namespace scenes::two_player_hud

@@ -1,0 +1,66 @@
+#pragma once
+// The two-player race on one phone: two cars on one road, each steered on
+// its own half of the screen. A crash ends that player's drive; the one who
+// drives further wins. A moment after the first crash (the other car has
+// driven further by then) the race is decided: both clocks stop, the road
+// and its traffic stand still, the traffic spawner is removed, and the
+// result panel names the winner with both distances, or a draw when both
+// cars crashed in the same physics step. Its restart reloads the scene, its
+// home button goes to "MainMenu".
+//
+// Scene data: cars (player 1, then player 2), DistanceTexts (one per
+// player), ResultPanel, WinnerText, ResultDistanceTexts (one per player),
+// TrafficSpawner; optionally ResultDelay and TrafficStartDelay (seconds of
+// game time: the spawner's object is switched on that long after the start,
+// once the cars have glided into their lanes).
+#include <string>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/MonoBehaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Text.h"
+
+class TwoPlayerCar;
+
+class TwoPlayerRace : public engine::Script<TwoPlayerRace> {
+ public:
+  std::vector<engine::Ref<TwoPlayerCar>> cars;
+  std::vector<engine::Ref<engine::Text>> DistanceTexts;
+  engine::Ref<engine::GameObject> ResultPanel;
+  engine::Ref<engine::Text> WinnerText;
+  std::vector<engine::Ref<engine::Text>> ResultDistanceTexts;
+  engine::Ref<engine::GameObject> TrafficSpawner;
+  float ResultDelay = 1.5f;
+  float TrafficStartDelay = 0;
+
+  static inline engine::Ref<TwoPlayerRace> inst;
+
+  TwoPlayerRace();
+
+  void Awake() override { inst = this; }
+  void Start() override;
+  void Update() override;
+
+  // Called by a car whose drive a crash ended.
+  void CarCrashed(TwoPlayerCar& car);
+  // Stops the race and shows who won.
+  void ShowResult();
+  void StartTraffic();
+  // The winning player (1 or 2), or 0 for a draw; -1 while undecided.
+  int winner() const { return winner_; }
+
+  // Sound is on unless a switch was turned off (a fresh install has neither
+  // key set).
+  static bool SoundIsOn();
+
+  void Restart_Button();
+  void Home_Button();
+
+ private:
+  void StopTheRoad();
+  void Leave(const std::string& scene);
+
+  bool deciding_ = false;
+  int winner_ = -1;
+};
