@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/core/Math.h"
+#include "platform/state/ProcessState.h"
 
 namespace autopilot {
 
@@ -25,6 +26,8 @@ class Autopilot {
   static inline int fingerId_ = 0;
   static inline int targetLane_ = -1;
   static inline float fingerToCar_ = 0;  // world x offset taken when the finger went down
+ private:
+  static inline const engine::StaticValues statics_{finger_, fingerId_, targetLane_, fingerToCar_};
 };
 
 }  // namespace autopilot

@@ -3,7 +3,7 @@
 // trigger (a 2D collider tagged "SwitchRoad", carried by the transitions of
 // the textured road) passes it, and then lets the textured road apply and
 // save the surface the distance has earned.
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 
 class SwitchRoad : public engine::Script<SwitchRoad> {
  public:

@@ -14,8 +14,9 @@
 #include <vector>
 
 #include "platform/core/Math.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/state/ProcessState.h"
 
 class SplitScreenSteering : public engine::Script<SplitScreenSteering> {
  public:
@@ -55,4 +56,5 @@ class SplitScreenSteering : public engine::Script<SplitScreenSteering> {
 
   std::optional<int> finger_;
   float fingerToCar_ = 0;
+  static inline const engine::StaticValues statics_{demoDrivenCar};
 };

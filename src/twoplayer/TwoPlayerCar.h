@@ -8,7 +8,7 @@
 // Sits on the car, next to its Rigidbody and collider. Scene data: player
 // (1 or 2), steering, race, CrashSound (optional).
 #include "platform/audio/AudioSource.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 
 class SplitScreenSteering;

@@ -17,8 +17,9 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/state/ProcessState.h"
 #include "platform/ui/Text.h"
 
 class TwoPlayerCar;
@@ -63,4 +64,5 @@ class TwoPlayerRace : public engine::Script<TwoPlayerRace> {
 
   bool deciding_ = false;
   int winner_ = -1;
+  static inline const engine::StaticValues statics_{inst};
 };

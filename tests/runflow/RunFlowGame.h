@@ -24,7 +24,7 @@
 #include "monetisation/GoogleAdMobController.h"
 #include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/log/Debug.h"
 #include "platform/loop/Engine.h"
 #include "platform/physics/Colliders3D.h"
@@ -84,23 +84,6 @@ class CrashCueDropper : public Script<CrashCueDropper> {
   }
 };
 
-// What a fresh process starts with.
-inline void ResetGameStatics() {
-  ButtonManager::popup_for_once = true;
-  ButtonManager::AdsCounter = 0;
-  testmovecar::SavedTimer1 = testmovecar::SavedTimer2 = 0;
-  testmovecar::CarReparePersantage = 0;
-  ScoreManager::CurrentDistanceTraveled = 0;
-  ScoreManager::CoinCollectedCounter = 0;
-  EnimyScript::IsPasueEverything = false;
-  OilSpotMovement::IsPasueEverything = false;
-  GoogleAdMobController::inst = nullptr;
-  AdRewardTargets::AvilableCoins = nullptr;
-  AdRewardTargets::Restart_Button = nullptr;
-  Time::timeScale = 1;
-  Application::SetPlatform(RuntimePlatform::LinuxPlayer);
-}
-
 class RunFlowGame {
  public:
   struct Setup {
@@ -114,12 +97,10 @@ class RunFlowGame {
   };
 
   explicit RunFlowGame(const Setup& setup) {
-    ResetGameStatics();
     app::Options options;
     options.headless = true;
     options.scene = setup.scene;
     options.autopilot = setup.autopilot;
-    testmovecar::SavedTimer1 = testmovecar::SavedTimer2 = setup.resumeAt;
     options.seed = 5;
     options.profile = dir_.file("profile");
     for (const std::string& text : setup.prefs) {
@@ -132,6 +113,9 @@ class RunFlowGame {
     std::string error;
     booted_ = app::Boot(options, error);
     EXPECT_TRUE(booted_) << error;
+    // The boot starts from a fresh process's statics; the car reads its
+    // clock before its first frame.
+    testmovecar::SavedTimer1 = testmovecar::SavedTimer2 = setup.resumeAt;
     // The run scene of the game, with the cue; reloads build it again.
     if (setup.cued) {
       const CrashCue cue = setup.cue;
@@ -152,7 +136,6 @@ class RunFlowGame {
   ~RunFlowGame() {
     Engine::ClearHooks();
     app::Shutdown();
-    ResetGameStatics();
   }
   RunFlowGame(const RunFlowGame&) = delete;
   RunFlowGame& operator=(const RunFlowGame&) = delete;
