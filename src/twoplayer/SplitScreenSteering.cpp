@@ -6,12 +6,14 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/TransformTweens.h"
+#include "run/NewCarMovement.h"
 
 using namespace engine;
 
 namespace {
-constexpr float kLift = 0.5f;
-constexpr float kLiftDuration = 0.1f;
+// The car lifts as the single-player car does.
+constexpr float kLift = NewCarMovement::kLift;
+constexpr float kLiftDuration = NewCarMovement::kLiftDuration;
 }  // namespace
 
 void SplitScreenSteering::Awake() {

@@ -62,7 +62,9 @@ void TwoPlayerRace::ShowResult() {
   StopTheRoad();
   const float first = cars.at(0)->Timer, second = cars.at(1)->Timer;
   winner_ = first > second ? 1 : second > first ? 2 : 0;
-  if (WinnerText) WinnerText->text = winner_ == 0 ? "DRAW" : "PLAYER " + std::to_string(winner_) + " WINS";
+  for (size_t i = 0; i < WinnerMessages.size(); ++i) {
+    if (WinnerMessages[i]) WinnerMessages[i]->SetActive(static_cast<int>(i) == winner_);
+  }
   for (size_t i = 0; i < cars.size() && i < ResultDistanceTexts.size(); ++i) {
     if (ResultDistanceTexts[i]) ResultDistanceTexts[i]->text = std::to_string(cars[i]->distance());
   }

@@ -6,10 +6,12 @@
 // and its traffic stand still, the traffic spawner is removed, and the
 // result panel names the winner with both distances, or a draw when both
 // cars crashed in the same physics step. Its restart reloads the scene, its
-// home button goes to "MainMenu".
+// home button goes to "MainMenu". The result is told by showing one of a
+// fixed set of messages.
 //
 // Scene data: cars (player 1, then player 2), DistanceTexts (one per
-// player), ResultPanel, WinnerText, ResultDistanceTexts (one per player),
+// player), ResultPanel, WinnerMessages (the draw, then player 1 wins, then
+// player 2 wins; all hidden), ResultDistanceTexts (one per player),
 // TrafficSpawner; optionally ResultDelay and TrafficStartDelay (seconds of
 // game time: the spawner's object is switched on that long after the start,
 // once the cars have glided into their lanes).
@@ -29,7 +31,7 @@ class TwoPlayerRace : public engine::Script<TwoPlayerRace> {
   std::vector<engine::Ref<TwoPlayerCar>> cars;
   std::vector<engine::Ref<engine::Text>> DistanceTexts;
   engine::Ref<engine::GameObject> ResultPanel;
-  engine::Ref<engine::Text> WinnerText;
+  std::vector<engine::Ref<engine::GameObject>> WinnerMessages;
   std::vector<engine::Ref<engine::Text>> ResultDistanceTexts;
   engine::Ref<engine::GameObject> TrafficSpawner;
   float ResultDelay = 1.5f;

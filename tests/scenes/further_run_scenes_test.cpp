@@ -130,9 +130,9 @@ TEST(TwoPlayerScenes, ACrashEndsThatPlayersDriveAndTheResultNamesTheWinner) {
     const char* result;
   };
   const Case cases[] = {
-      {"BluetoothNormalMode", {1}, "PLAYER 2 WINS"},
-      {"BluetoothInverseMode", {2}, "PLAYER 1 WINS"},
-      {"BluetoothNormalMode", {1, 2}, "DRAW"},
+      {"BluetoothNormalMode", {1}, "Player2Wins"},
+      {"BluetoothInverseMode", {2}, "Player1Wins"},
+      {"BluetoothNormalMode", {1, 2}, "Draw"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.result);
@@ -149,7 +149,12 @@ TEST(TwoPlayerScenes, ACrashEndsThatPlayersDriveAndTheResultNamesTheWinner) {
     }
     EXPECT_FALSE(Active("ResultPanel"));
     ASSERT_TRUE(game.PlayUntil([] { return Active("ResultPanel"); }, 2));
-    EXPECT_EQ(TextOf("WinnerText"), c.result);
+    EXPECT_TRUE(Active(c.result));
+    for (const char* other : {"Draw", "Player1Wins", "Player2Wins"}) {
+      if (std::string(other) != c.result) {
+        EXPECT_FALSE(Active(other)) << other;
+      }
+    }
     const int first = Car(1).distance(), second = Car(2).distance();
     EXPECT_EQ(TextOf("Player1ResultDistance"), std::to_string(first));
     EXPECT_EQ(TextOf("Player2ResultDistance"), std::to_string(second));

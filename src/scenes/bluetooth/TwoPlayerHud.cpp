@@ -1,10 +1,13 @@
 #include "scenes/bluetooth/TwoPlayerHud.h"
 
+#include <map>
 #include <string>
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "localisation/RunTextKeys.h"
+#include "scenes/kit/Localise.h"
 #include "scenes/kit/SceneKit.h"
 #include "scenes/newgameplay/HudPanels.h"
 #include "twoplayer/TwoPlayerRace.h"
@@ -16,6 +19,10 @@ using kit::Anchor;
 namespace palette = kit::palette;
 
 namespace {
+
+// The English texts; the text tables give both languages.
+const std::map<std::string, std::string> kMessages = {
+    {"Draw", "DRAW"}, {"Player1Wins", "PLAYER 1 WINS"}, {"Player2Wins", "PLAYER 2 WINS"}};
 
 Text* DistancePanel(GameObject& canvas, int player, Anchor anchor, float x) {
   const std::string name = "Player" + std::to_string(player);
@@ -48,8 +55,13 @@ void Build(TwoPlayerRace& race) {
 
   GameObject* result = run_parts::Card("ResultPanel", *canvas, "RESULT", {900, 900});
   GameObject& card = result->transform.Find("Card")->gameObject();
-  Text* winner = kit::Label("WinnerText", card, "", 96, Anchor::Top(), {0, -200}, {860, 130}, palette::kAccent);
-  winner->bold = true;
+  for (const char* message : {"Draw", "Player1Wins", "Player2Wins"}) {
+    Text* label = kit::Label(message, card, kMessages.at(message), 96, Anchor::Top(), {0, -200}, {860, 130},
+                             palette::kAccent);
+    label->bold = true;
+    label->gameObject().SetActive(false);
+    race.WinnerMessages.push_back(&label->gameObject());
+  }
   kit::Label("DistanceCaption", card, "DISTANCE", 40, Anchor::Center(), {230, 110}, {260, 60}, palette::kAccent);
   race.ResultDistanceTexts = {ResultLine(card, 1, 30), ResultLine(card, 2, -90)};
   Button* restart =
@@ -58,7 +70,19 @@ void Build(TwoPlayerRace& race) {
   Button* home = kit::TextButton("HomeButton", card, "HOME", Anchor::Center(), {200, -300}, {360, 140}, palette::kCalm);
   home->onClick.AddListener(&race, &TwoPlayerRace::Home_Button);
   race.ResultPanel = result;
-  race.WinnerText = winner;
+  kit::LocaliseLabels(*canvas, {
+      {"Player1Panel/Player1Caption", text_keys::Player1},
+      {"Player2Panel/Player2Caption", text_keys::Player2},
+      {"ResultPanel/Card/Title", text_keys::Result},
+      {"ResultPanel/Card/Draw", text_keys::Draw},
+      {"ResultPanel/Card/Player1Wins", text_keys::Player1Wins},
+      {"ResultPanel/Card/Player2Wins", text_keys::Player2Wins},
+      {"ResultPanel/Card/DistanceCaption", text_keys::Distance},
+      {"ResultPanel/Card/Player1ResultCaption", text_keys::Player1},
+      {"ResultPanel/Card/Player2ResultCaption", text_keys::Player2},
+      {"ResultPanel/Card/RestartButton/Text", text_keys::Restart},
+      {"ResultPanel/Card/HomeButton/Text", text_keys::Home},
+  });
 }
 
 }  // namespace scenes::two_player_hud
