@@ -82,6 +82,41 @@ TEST(GameMode1Inverse, ADistanceThresholdShowsTheGateOfABetterSurfaceAndItsPassi
   }
 }
 
+// The roadside strip rides down with the road; its copies are moved over to
+// the top as they leave, so the screen (y -9 to 9) is always covered.
+TEST(GameMode1Inverse, TheRoadsideStripKeepsCoveringTheScreenAsItRides) {
+  RunFlowGame game({.cue = kNoCrash, .scene = "GameMode1_Inverse"});
+  game.PlayUntil([] { return false; }, 0.05);
+  const float startY = GameObject::Find("RoadsideRide")->transform.position().y;
+  bool covered = true;
+  game.PlayUntil(
+      [&] {
+        float low = 1e9f, high = -1e9f;
+        for (Transform* copy : GameObject::Find("Roadside")->transform.children()) {
+          const float y = copy->position().y, half = copy->gameObject().GetComponent<SpriteRenderer>()->worldSize().y / 2;
+          low = std::min(low, y - half);
+          high = std::max(high, y + half);
+        }
+        covered = covered && low <= -9 && high >= 9;
+        return false;
+      },
+      10);
+  EXPECT_TRUE(covered);
+  EXPECT_LT(GameObject::Find("RoadsideRide")->transform.position().y, startY - 100) << "it did not ride";
+}
+
+// Its continue panel reloads the inverse run itself, at the crash distance.
+TEST(GameMode1Inverse, ItsContinueReloadsItselfAtTheCrashDistance) {
+  RunFlowGame game({.cue = {.crashAt = 4.5f}, .scene = "GameMode1_Inverse"});
+  ASSERT_TRUE(game.PlayUntil([] { return Active("ContinueFree_Btn"); }, 8));
+  game.Play(R"([{"click":"ContinueFree_Btn"}])", 1);
+  const auto& loaded = SceneManager::loadedScenes();
+  ASSERT_EQ(loaded.size(), 2u);
+  EXPECT_EQ(loaded.back(), "GameMode1_Inverse");
+  EXPECT_GE(ScoreManager::CurrentDistanceTraveled, PlayerPrefs::GetInt("Distancetraveled"));
+  EXPECT_GE(PlayerPrefs::GetInt("Distancetraveled"), 4);
+}
+
 // Traffic of the inverse modes drives the player's way: it faces up the road
 // and comes down the screen slower than the road does, so the player
 // overtakes it.
