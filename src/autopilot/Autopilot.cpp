@@ -96,7 +96,7 @@ std::optional<SteeredCar> SplitScreenCar() {
 
 void Autopilot::Install() {
   Reset();
-  Engine::AddHook(Engine::Phase::Input, [] { Steer(); });
+  Engine::AddHook(Engine::Phase::Input, "Autopilot", [] { Steer(); });
 }
 
 void Autopilot::Reset() {

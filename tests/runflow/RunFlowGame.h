@@ -129,7 +129,7 @@ class RunFlowGame {
       GameObject::Create("CrashCue")->AddComponent<CrashCueDropper>()->cue = cue;
     }
     if (setup.adController) AddAdController();
-    Engine::AddHook(Engine::Phase::Input, [this] {
+    Engine::AddHook(Engine::Phase::Input, "scenario script", [this] {
       if (script_) script_->RunFrame();
     });
   }

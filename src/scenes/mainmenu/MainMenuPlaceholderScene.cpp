@@ -3,6 +3,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "scenes/kit/AdController.h"
+#include "scenes/kit/SocialServices.h"
 #include "scenes/kit/SceneKit.h"
 
 namespace scenes {
@@ -13,6 +14,7 @@ namespace palette = kit::palette;
 
 void BuildMainMenuPlaceholderScene() {
   kit::EnsureAdController();
+  kit::EnsureSocialServices();
   GameObject* camera = GameObject::Create("Main Camera");
   camera->tag = "MainCamera";
   camera->transform.localPosition = {0, 0, -10};
