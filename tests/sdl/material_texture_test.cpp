@@ -2,8 +2,6 @@
 // without one, the renderer's sprite is drawn.
 #include <SDL.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "SdlEnvironment.h"
@@ -11,36 +9,14 @@
 #include "platform/loop/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/resources/Resources.h"
-#include "platform/sdl/FrameRenderer.h"
-#include "platform/sdl/GameWindow.h"
 
 namespace {
 
 using namespace engine;
-namespace fs = std::filesystem;
 
-class MaterialTextureTest : public SdlTest {
+class MaterialTextureTest : public SdlWindowTest {
  protected:
-  void SetUp() override {
-    Resources::SetRoot(fs::path(TARMACRUSH_TEST_DATA) / "sdl");
-    Sprite::ClearCache();
-    Engine::Reset();
-    sdl::WindowOptions options;
-    options.width = 100;
-    options.height = 100;
-    options.hidden = true;
-    options.software = true;
-    std::string error;
-    ASSERT_TRUE(window.Open(options, error)) << error;
-    renderer = std::make_unique<sdl::FrameRenderer>(window.renderer());
-  }
-  void TearDown() override {
-    Engine::Reset();
-    renderer.reset();
-    Sprite::ClearCache();
-    Resources::SetRoot(TARMACRUSH_ASSET_DIR);
-  }
+  void SetUp() override { OpenWindow(100, 100); }
 
   // The colour drawn at the middle of the window.
   SDL_Color Middle() {
@@ -51,9 +27,6 @@ class MaterialTextureTest : public SdlTest {
     SDL_RenderReadPixels(window.renderer(), &middle, SDL_PIXELFORMAT_RGB24, rgb, 3);
     return {rgb[0], rgb[1], rgb[2], 255};
   }
-
-  sdl::GameWindow window;
-  std::unique_ptr<sdl::FrameRenderer> renderer;
 };
 
 TEST_F(MaterialTextureTest, TheMaterialsTextureIsDrawnInPlaceOfTheSprite) {
