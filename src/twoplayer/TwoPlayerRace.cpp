@@ -33,6 +33,7 @@ void TwoPlayerRace::Start() {
     }
   }
   if (ResultPanel) ResultPanel->SetActive(false);
+  if (PauseMenu) PauseMenu->SetActive(false);
   if (TrafficSpawner && TrafficStartDelay > 0) {
     TrafficSpawner->SetActive(false);
     Invoke("StartTraffic", TrafficStartDelay);
@@ -68,7 +69,21 @@ void TwoPlayerRace::ShowResult() {
   for (size_t i = 0; i < cars.size() && i < ResultDistanceTexts.size(); ++i) {
     if (ResultDistanceTexts[i]) ResultDistanceTexts[i]->text = std::to_string(cars[i]->distance());
   }
+  if (PauseButton) PauseButton->SetActive(false);
   if (ResultPanel) ResultPanel->SetActive(true);
+}
+
+void TwoPlayerRace::Pause_Button() {
+  if (winner_ >= 0) return;
+  Time::timeScale = 0;
+  if (PauseButton) PauseButton->SetActive(false);
+  if (PauseMenu) PauseMenu->SetActive(true);
+}
+
+void TwoPlayerRace::Resume_Button() {
+  Time::timeScale = 1;
+  if (PauseMenu) PauseMenu->SetActive(false);
+  if (PauseButton) PauseButton->SetActive(true);
 }
 
 void TwoPlayerRace::StopTheRoad() {

@@ -12,7 +12,9 @@
 // Scene data: cars (player 1, then player 2), DistanceTexts (one per
 // player), ResultPanel, WinnerMessages (the draw, then player 1 wins, then
 // player 2 wins; all hidden), ResultDistanceTexts (one per player),
-// TrafficSpawner; optionally ResultDelay and TrafficStartDelay (seconds of
+// TrafficSpawner, PauseButton, PauseMenu (pausing stops game time; the
+// menu resumes, restarts or goes home); optionally ResultDelay and
+// TrafficStartDelay (seconds of
 // game time: the spawner's object is switched on that long after the start,
 // once the cars have glided into their lanes).
 #include <string>
@@ -34,6 +36,8 @@ class TwoPlayerRace : public engine::Script<TwoPlayerRace> {
   std::vector<engine::Ref<engine::GameObject>> WinnerMessages;
   std::vector<engine::Ref<engine::Text>> ResultDistanceTexts;
   engine::Ref<engine::GameObject> TrafficSpawner;
+  engine::Ref<engine::GameObject> PauseButton;
+  engine::Ref<engine::GameObject> PauseMenu;
   float ResultDelay = 1.5f;
   float TrafficStartDelay = 0;
 
@@ -57,6 +61,8 @@ class TwoPlayerRace : public engine::Script<TwoPlayerRace> {
   // key set).
   static bool SoundIsOn();
 
+  void Pause_Button();
+  void Resume_Button();
   void Restart_Button();
   void Home_Button();
 

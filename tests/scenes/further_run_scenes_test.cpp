@@ -247,6 +247,30 @@ TEST(TwoPlayerScenes, EachHalfOfTheScreenSteersItsOwnCar) {
   EXPECT_GT(X(1), now1 + 0.5f);
 }
 
+// Pausing stops both clocks and the road until resumed; the pause menu's
+// restart starts the race again.
+TEST(TwoPlayerScenes, PauseHoldsTheRaceAndItsMenuResumesOrRestarts) {
+  RunFlowGame game({.scene = "BluetoothInverseMode", .cued = false});
+  for (GameObject* spawner : GameObject::FindGameObjectsWithTag("Spawner")) Destroy(spawner);
+  game.PlayUntil([] { return false; }, 2);
+  game.Play(R"([{"at":0,"click":"PauseButton"}])", 0.1);
+  ASSERT_TRUE(Active("PauseMenu"));
+  const float held = Car(1).Timer;
+  game.PlayUntil([] { return false; }, 1);
+  EXPECT_FLOAT_EQ(Car(1).Timer, held);
+  EXPECT_FLOAT_EQ(Car(2).Timer, held);
+
+  game.Play(R"([{"at":0,"click":"Resume_Btn"}])", 1);
+  EXPECT_FALSE(Active("PauseMenu"));
+  EXPECT_GT(Car(1).Timer, held + 0.5f);
+
+  game.Play(R"([{"at":0,"click":"PauseButton"},{"at":0,"wait":0.1,"click":"PauseRestart_Btn"}])", 0.5);
+  EXPECT_EQ(SceneManager::loadedScenes().size(), 2u);
+  EXPECT_FALSE(Active("PauseMenu"));
+  EXPECT_EQ(Time::timeScale, 1);
+  EXPECT_LT(Car(1).Timer, 0.5f);
+}
+
 // With the demo driver on, it takes player 2's car and leaves player 1's to
 // the player.
 TEST(TwoPlayerScenes, TheDemoDriverSteersTheSecondCar) {

@@ -44,6 +44,26 @@ Text* ResultLine(GameObject& card, int player, float y) {
   return distance;
 }
 
+// Resume, restart and home while the race stands still.
+GameObject* PauseMenu(GameObject& canvas, TwoPlayerRace& race) {
+  GameObject* menu = run_parts::Card("PauseMenu", canvas, "PAUSED", {900, 800});
+  GameObject& card = menu->transform.Find("Card")->gameObject();
+  const struct {
+    const char* name;
+    const char* caption;
+    float y;
+    Color face;
+    void (TwoPlayerRace::*operation)();
+  } buttons[] = {{"Resume_Btn", "RESUME", 130, palette::kGo, &TwoPlayerRace::Resume_Button},
+                 {"PauseRestart_Btn", "RESTART", -40, palette::kAccent, &TwoPlayerRace::Restart_Button},
+                 {"PauseHome_Btn", "HOME", -210, palette::kCalm, &TwoPlayerRace::Home_Button}};
+  for (const auto& b : buttons) {
+    kit::TextButton(b.name, card, b.caption, Anchor::Center(), {0, b.y}, {700, 140}, b.face)
+        ->onClick.AddListener(&race, b.operation);
+  }
+  return menu;
+}
+
 }  // namespace
 
 void Build(TwoPlayerRace& race) {
@@ -52,6 +72,11 @@ void Build(TwoPlayerRace& race) {
   divider->GetComponent<Image>()->raycastTarget = false;
   race.DistanceTexts = {DistancePanel(*canvas, 1, Anchor::TopLeft(), 40),
                         DistancePanel(*canvas, 2, Anchor::TopRight(), -40)};
+
+  Button* pause = kit::TextButton("PauseButton", *canvas, "II", Anchor::Top(), {0, -40}, {150, 150}, palette::kCalm);
+  pause->onClick.AddListener(&race, &TwoPlayerRace::Pause_Button);
+  race.PauseButton = &pause->gameObject();
+  race.PauseMenu = PauseMenu(*canvas, race);
 
   GameObject* result = run_parts::Card("ResultPanel", *canvas, "RESULT", {900, 900});
   GameObject& card = result->transform.Find("Card")->gameObject();
@@ -82,6 +107,10 @@ void Build(TwoPlayerRace& race) {
       {"ResultPanel/Card/Player2ResultCaption", text_keys::Player2},
       {"ResultPanel/Card/RestartButton/Text", text_keys::Restart},
       {"ResultPanel/Card/HomeButton/Text", text_keys::Home},
+      {"PauseMenu/Card/Title", text_keys::PauseTitle},
+      {"PauseMenu/Card/Resume_Btn/Text", text_keys::Resume},
+      {"PauseMenu/Card/PauseRestart_Btn/Text", text_keys::Restart},
+      {"PauseMenu/Card/PauseHome_Btn/Text", text_keys::Home},
   });
 }
 
