@@ -10,6 +10,7 @@
 #include "platform/tween/SpriteAndUITweens.h"
 #include "platform/tween/TransformTweens.h"
 #include "run/RunTags.h"
+#include "run/SoundSwitches.h"
 #include "twoplayer/SplitScreenSteering.h"
 #include "twoplayer/TwoPlayerRace.h"
 
@@ -48,6 +49,6 @@ void TwoPlayerCar::Crash(GameObject& other) {
   if (auto* body = gameObject().GetComponent<RigidbodyBase>()) body->constraints = RigidbodyConstraints::FreezeAll;
   for (auto* collider : gameObject().GetComponents<Collider>()) collider->SetEnabled(false);
   Handheld::Vibrate();
-  if (CrashSound && TwoPlayerRace::SoundIsOn()) CrashSound->Play();
+  if (CrashSound && sound_switches::SoundIsOn()) CrashSound->Play();
   if (race) race->CarCrashed(*this);
 }

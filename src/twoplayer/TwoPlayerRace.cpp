@@ -34,10 +34,7 @@ void TwoPlayerRace::Start() {
   }
   if (ResultPanel) ResultPanel->SetActive(false);
   if (PauseMenu) PauseMenu->SetActive(false);
-  if (TrafficSpawner && TrafficStartDelay > 0) {
-    TrafficSpawner->SetActive(false);
-    Invoke("StartTraffic", TrafficStartDelay);
-  }
+  if (TrafficSpawner) Invoke("StartTraffic", TrafficStartDelay);
 }
 
 void TwoPlayerRace::StartTraffic() {
@@ -95,14 +92,6 @@ void TwoPlayerRace::StopTheRoad() {
   }
   // The older spawner ignores the run state flag: it stops by going.
   if (TrafficSpawner) Destroy(*TrafficSpawner);
-}
-
-bool TwoPlayerRace::SoundIsOn() {
-  for (const char* key : {prefs::keys::OnOff_MusicBGGame, prefs::keys::OnOff_MusicS}) {
-    const std::string value = PlayerPrefs::GetString(key);
-    if (!value.empty() && value != prefs::kTrue) return false;
-  }
-  return true;
 }
 
 void TwoPlayerRace::Restart_Button() { Leave(SceneManager::activeSceneName()); }

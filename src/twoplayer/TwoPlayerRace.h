@@ -12,11 +12,11 @@
 // Scene data: cars (player 1, then player 2), DistanceTexts (one per
 // player), ResultPanel, WinnerMessages (the draw, then player 1 wins, then
 // player 2 wins; all hidden), ResultDistanceTexts (one per player),
-// TrafficSpawner, PauseButton, PauseMenu (pausing stops game time; the
-// menu resumes, restarts or goes home); optionally ResultDelay and
-// TrafficStartDelay (seconds of
-// game time: the spawner's object is switched on that long after the start,
-// once the cars have glided into their lanes).
+// TrafficSpawner (its object built switched off: the race switches it on
+// TrafficStartDelay seconds of game time after the start, once the cars
+// have glided into their lanes), PauseButton, PauseMenu (pausing stops game
+// time; the menu resumes, restarts or goes home); optionally ResultDelay
+// and TrafficStartDelay.
 #include <string>
 #include <vector>
 
@@ -56,10 +56,6 @@ class TwoPlayerRace : public engine::Script<TwoPlayerRace> {
   void StartTraffic();
   // The winning player (1 or 2), or 0 for a draw; -1 while undecided.
   int winner() const { return winner_; }
-
-  // Sound is on unless a switch was turned off (a fresh install has neither
-  // key set).
-  static bool SoundIsOn();
 
   void Pause_Button();
   void Resume_Button();

@@ -149,6 +149,12 @@ TwoPlayerCar& Car(int player) {
   return *GameObject::Find("Player" + std::to_string(player) + "Car")->GetComponent<TwoPlayerCar>();
 }
 
+// No traffic: the race's spawner goes (it may be switched off until the
+// cars have glided in).
+void QuietRoad() {
+  if (TwoPlayerRace::inst && TwoPlayerRace::inst->TrafficSpawner) Destroy(*TwoPlayerRace::inst->TrafficSpawner);
+}
+
 void DropObstacleOn(int player) {
   GameObject* go = GameObject::Create("DroppedObstacle" + std::to_string(player));
   go->tag = "Obstacles";
@@ -173,7 +179,7 @@ TEST(TwoPlayerScenes, ACrashEndsThatPlayersDriveAndTheResultNamesTheWinner) {
     SCOPED_TRACE(c.result);
     SCOPED_TRACE(c.scene);
     RunFlowGame game({.scene = c.scene, .cued = false});
-    for (GameObject* spawner : GameObject::FindGameObjectsWithTag("Spawner")) Destroy(spawner);
+    QuietRoad();
     ASSERT_TRUE(game.PlayUntil([] { return !Car(1).steering->isLocked && !Car(2).steering->isLocked; }, 3));
     for (int player : c.crashing) DropObstacleOn(player);
     game.PlayUntil([] { return false; }, 0.2);
@@ -234,7 +240,7 @@ float X(int player) { return Car(player).transform().position().x; }
 // finger on the other half steers the other car at the same time.
 TEST(TwoPlayerScenes, EachHalfOfTheScreenSteersItsOwnCar) {
   RunFlowGame game({.scene = "BluetoothNormalMode", .cued = false});
-  for (GameObject* spawner : GameObject::FindGameObjectsWithTag("Spawner")) Destroy(spawner);
+  QuietRoad();
   ASSERT_TRUE(game.PlayUntil([] { return !Car(2).steering->isLocked; }, 3));
   const float start1 = X(1), start2 = X(2);
   game.Play(Drags({{0, 0.3, 0.2}}), 0.6);
@@ -251,7 +257,7 @@ TEST(TwoPlayerScenes, EachHalfOfTheScreenSteersItsOwnCar) {
 // restart starts the race again.
 TEST(TwoPlayerScenes, PauseHoldsTheRaceAndItsMenuResumesOrRestarts) {
   RunFlowGame game({.scene = "BluetoothInverseMode", .cued = false});
-  for (GameObject* spawner : GameObject::FindGameObjectsWithTag("Spawner")) Destroy(spawner);
+  QuietRoad();
   game.PlayUntil([] { return false; }, 2);
   game.Play(R"([{"at":0,"click":"PauseButton"}])", 0.1);
   ASSERT_TRUE(Active("PauseMenu"));

@@ -9,6 +9,7 @@
 #include "population/Enimey_Spawner.h"
 #include "prefs/Keys.h"
 #include "run/RunTags.h"
+#include "run/SoundSwitches.h"
 #include "scenes/bluetooth/TwoPlayerHud.h"
 #include "scenes/kit/Localise.h"
 #include "scenes/kit/SceneKit.h"
@@ -94,7 +95,7 @@ void BuildSounds() {
   GameObject* sounds = GameObject::Create("RaceSounds");
   for (GameSound sound : {GameSound::MusicLoop, GameSound::TrafficAmbience}) {
     AudioSource* source = run_parts::CarSound("Loop", *sounds, sound, 0.5f);
-    source->playOnAwake = TwoPlayerRace::SoundIsOn();
+    source->playOnAwake = sound_switches::SoundIsOn();
   }
 }
 
@@ -112,6 +113,8 @@ void BuildBluetoothScene(TrafficWay way, const std::array<float, 4>& lanes) {
   spawnerObject->transform.localPosition = {0, layout::kSpawnY, 0};
   auto* spawner = spawnerObject->AddComponent<Enimey_Spawner>();
   spawner->Cars_Enimey = run_parts::BuildTrafficTemplates({way, kSpawnerTurn, lanes[0] - lanes[1]});
+  // The race lets the traffic come once the cars are in their lanes.
+  spawnerObject->SetActive(false);
   run_parts::BuildHonks();
   run_parts::BuildBottomWall();
   BuildSounds();
