@@ -67,7 +67,8 @@ void Engine::ClearHooks() {
 
 void Engine::Frame(float unscaledDeltaSeconds) {
   World& world = World::Get();
-  TimeControl::BeginFrame(unscaledDeltaSeconds);
+  const bool paused = Application::isPaused();
+  TimeControl::BeginFrame(unscaledDeltaSeconds, paused);
 
   fixedAccumulator += Time::deltaTime();
   constexpr double kStep = Time::fixedDeltaTime;
@@ -83,6 +84,7 @@ void Engine::Frame(float unscaledDeltaSeconds) {
   RunHooks(Phase::Input);
   InputFeed::ApplyFrame();
   EventSystem::Process();
+  InputFeed::HoldBackFromGame(paused);
   SceneManager::AdvanceAsyncLoads();
 
   world.RunStart();
