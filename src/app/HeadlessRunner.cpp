@@ -54,7 +54,7 @@ int RunHeadless(const Options& o) {
     Shutdown();
     return 2;
   }
-  if (script) Engine::AddHook(Engine::Phase::Input, [&] { script->RunFrame(); });
+  if (script) Engine::AddHook(Engine::Phase::Input, "scenario script", [&] { script->RunFrame(); });
 
   constexpr float kFrame = 1.0f / 60.0f;
   const long frames = std::lround(o.seconds * 60.0);

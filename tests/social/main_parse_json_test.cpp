@@ -106,7 +106,7 @@ TEST_F(MainParseJsonTest, WithoutTheServiceNothingButTheEmptyFlagIsStored) {
 
 TEST_F(MainParseJsonTest, TableQueriesMatchNamesExactlyExceptTheRegionQuery) {
   auto* parser = StartOnce();
-  const std::string longName = "Bolivia (Plurinational State of)";
+  const std::string longName = "Bolivia, Plurinational State of";
   EXPECT_EQ(parser->GetFlagByContryName(longName), "https://flagcdn.com/bo.svg");
   EXPECT_EQ(parser->GetRegionalBlocsByContryName(longName, "acronym"), "USAN");
   EXPECT_EQ(parser->GetFlagByContryName("Bolivia"), std::nullopt);

@@ -3,8 +3,7 @@
 
 Countries, their names and codes come from Debian's iso-codes
 (/usr/share/iso-codes/json/iso_3166-1.json); calling codes and regions from
-country_facts.txt, regional blocs from blocs.txt, and the English names that
-differ from iso-codes' from names.txt, all beside this tool.
+country_facts.txt, regional blocs from blocs.txt, both beside this tool.
 Each country is one object with the members the game reads, in this order:
 name, alpha2Code, alpha3Code, callingCodes, region, numericCode, flag,
 regionalBlocs (each bloc: acronym, name).
@@ -52,32 +51,21 @@ def read_blocs(path):
     return memberships
 
 
-def read_names(path):
-    names = {}
-    for number, line in data_lines(path):
-        code, sep, name = line.partition("\t")
-        if not sep or not name.strip():
-            sys.exit(f"{path.name}:{number}: expected CODE<TAB>NAME")
-        names[code.strip()] = name.strip()
-    return names
-
-
 def build(iso_path):
     countries = json.loads(pathlib.Path(iso_path).read_text(encoding="utf-8"))["3166-1"]
     facts = read_facts(HERE / "country_facts.txt")
     blocs = read_blocs(HERE / "blocs.txt")
-    names = read_names(HERE / "names.txt")
     known = {c["alpha_2"] for c in countries}
-    for code in sorted((set(facts) | set(blocs) | set(names)) - known):
+    for code in sorted((set(facts) | set(blocs)) - known):
         sys.exit(f"{code} is not an ISO 3166-1 country")
     table = []
-    for c in sorted(countries, key=lambda c: names.get(c["alpha_2"], c["name"])):
+    for c in sorted(countries, key=lambda c: c["name"]):
         code = c["alpha_2"]
         if code not in facts:
             sys.exit(f"country_facts.txt has no line for {code} ({c['name']})")
         region, calling = facts[code]
         table.append({
-            "name": names.get(code, c["name"]),
+            "name": c["name"],
             "alpha2Code": code,
             "alpha3Code": c["alpha_3"],
             "callingCodes": calling,
