@@ -40,7 +40,7 @@ It serves until SIGTERM or SIGINT; its first line of output is
 
 Options:
   --listen HOST:PORT     address to serve on (default 127.0.0.1:48231; port 0 picks a free one)
-  --max-players N        connected players at most (default 4000, at most 4095)
+  --max-players N        connected players at most (default 4000, at most 4079)
   --max-rooms N          rooms at most, over every game version (default 10000)
   --peer-timeout-ms MS   silence after which a player is dropped (default 10000)
   --hello-timeout-ms MS  time a new connection has to introduce itself (default 5000)
@@ -60,7 +60,7 @@ Options ParseOptions(int argc, char** argv) {
     };
     if (arg == "-h" || arg == "--help") options.help = true;
     else if (arg == "--listen") ParseListen(value(), options.server);
-    else if (arg == "--max-players") options.server.maxPeers = static_cast<int>(ParseNumber(value(), arg, 1, 4095));
+    else if (arg == "--max-players") options.server.maxPeers = static_cast<int>(ParseNumber(value(), arg, 1, 4079));
     else if (arg == "--max-rooms") options.server.maxRooms = static_cast<int>(ParseNumber(value(), arg, 1, 1000000));
     else if (arg == "--peer-timeout-ms") options.server.peerTimeoutMs = static_cast<int>(ParseNumber(value(), arg, 100, 600000));
     else if (arg == "--hello-timeout-ms") options.server.helloTimeoutMs = static_cast<int>(ParseNumber(value(), arg, 100, 600000));

@@ -7,6 +7,8 @@
 namespace rooms {
 namespace {
 
+constexpr std::size_t kSpareSlots = 16;
+
 PeerId IdOf(const ENetPeer* peer) { return reinterpret_cast<std::uintptr_t>(peer->data); }
 
 std::uint64_t SeedFrom(std::uint64_t seed) {
@@ -32,7 +34,8 @@ int RoomServer::Bind() {
     throw std::invalid_argument("unknown host " + options_.host);
   }
   address.port = static_cast<enet_uint16>(options_.port);
-  host_ = enet_host_create(&address, static_cast<std::size_t>(options_.maxPeers), kChannelCount, 0, 0);
+  // A few slots beyond the limit, so that players over it hear why.
+  host_ = enet_host_create(&address, static_cast<std::size_t>(options_.maxPeers) + kSpareSlots, kChannelCount, 0, 0);
   if (!host_) throw std::runtime_error("cannot listen on " + options_.host + ":" + std::to_string(options_.port));
   ENetAddress bound{};
   if (enet_socket_get_address(host_->socket, &bound) != 0) throw std::runtime_error("cannot read the bound port");
@@ -48,6 +51,11 @@ void RoomServer::Run() {
       wait = 0;
       switch (event.type) {
         case ENET_EVENT_TYPE_CONNECT: {
+          if (peers_.size() >= static_cast<std::size_t>(options_.maxPeers)) {
+            event.peer->data = nullptr;
+            enet_peer_disconnect_later(event.peer, static_cast<enet_uint32>(DisconnectCause::ServerFull));
+            break;
+          }
           PeerId id = nextId_++;
           event.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
           enet_peer_timeout(event.peer, 0, static_cast<enet_uint32>(options_.peerTimeoutMs),

@@ -19,7 +19,7 @@ namespace rooms {
 struct ServerOptions {
   std::string host = "127.0.0.1";
   int port = 48231;
-  int maxPeers = 4000;       // ENet allows at most 4095
+  int maxPeers = 4000;       // ENet allows 4095 slots, some kept spare
   int maxRooms = 10000;
   int peerTimeoutMs = 10000; // silence after which a peer is dropped as timed out
   int helloTimeoutMs = 5000; // a peer that has not said Hello by then is dropped

@@ -25,6 +25,8 @@ class Outbox {
  public:
   virtual ~Outbox() = default;
   virtual void Send(PeerId to, const std::string& packet, bool reliable) = 0;
+  // Ends the peer's session at once (RoomService::Disconnected runs inside),
+  // so a caller returns right after.
   virtual void Disconnect(PeerId who, DisconnectCause cause) = 0;
 };
 

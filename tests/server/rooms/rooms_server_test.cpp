@@ -285,3 +285,25 @@ TEST_F(RoomsServer, StopsCleanlyOnSigtermAndTellsItsPlayers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RoomsServerLimits, PlayersBeyondTheLimitAreToldTheServerIsFull) {
+  RoomsProcess server({"--max-players", "2"});
+  RawClient ann(server.port());
+  ann.Greet("Ann");
+  RawClient bob(server.port());
+  bob.Greet("Bob");
+  RawClient cid(server.port());
+  EXPECT_EQ(cid.AwaitDisconnect(), DisconnectCause::ServerFull);
+  ann.Send(CreateRoom{"Tom", 2, true, true});  // those within the limit are served
+  ann.Next<Joined>();
+}
+
+TEST(RoomsServerLimits, AConnectionThatNeverSaysHelloIsDropped) {
+  RoomsProcess server({"--hello-timeout-ms", "200"});
+  RawClient silent(server.port());
+  EXPECT_EQ(silent.AwaitDisconnect(), DisconnectCause::ServerTimeout);
+}
+
+}  // namespace

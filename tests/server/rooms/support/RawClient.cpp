@@ -19,6 +19,7 @@ RawClient::RawClient(int port) {
   if (enet_host_service(host_, &event, 3000) <= 0 || event.type != ENET_EVENT_TYPE_CONNECT) {
     throw std::runtime_error("could not connect to the room server");
   }
+  enet_host_flush(host_);  // the handshake's last word, or the server never sees us
 }
 
 RawClient::~RawClient() {
