@@ -117,6 +117,15 @@ httplib::Headers Headers(const std::string& token = "") {
   return headers;
 }
 
+// One client's connection, used for many requests as a game's would be.
+httplib::Client KeptAlive(int port) {
+  httplib::Client client("127.0.0.1", port);
+  client.set_keep_alive(true);
+  client.set_tcp_nodelay(true);
+  client.set_read_timeout(60, 0);
+  return client;
+}
+
 std::string NewGuest(httplib::Client& client, int i) {
   auto res = client.Post(("/v1/games/" + kGame + "/guests").c_str(), Headers(),
                          nlohmann::json{{"name", "Bench" + std::to_string(i)}}.dump(), "application/json");
@@ -137,10 +146,7 @@ double DurableSubmits(int port, int clients, double seconds) {
   std::vector<std::thread> threads;
   for (int i = 0; i < clients; ++i) {
     threads.emplace_back([&, i] {
-      httplib::Client client("127.0.0.1", port);
-      client.set_keep_alive(true);
-      client.set_tcp_nodelay(true);
-      client.set_read_timeout(60, 0);
+      httplib::Client client = KeptAlive(port);
       std::string path = "/v1/games/" + kGame + "/leaderboards/Submits/scores";
       for (long score = 1; Seconds(Clock::now() - start) < seconds; ++score) {
         auto res = client.Post(path.c_str(), Headers(tokens[i]), "{\"score\":" + std::to_string(score) + "}",
@@ -176,10 +182,7 @@ Latency Measure(int port, const std::string& path, const std::string& token, int
   std::vector<std::thread> threads;
   for (int i = 0; i < clients; ++i) {
     threads.emplace_back([&, i] {
-      httplib::Client client("127.0.0.1", port);
-      client.set_keep_alive(true);
-      client.set_tcp_nodelay(true);
-      client.set_read_timeout(60, 0);
+      httplib::Client client = KeptAlive(port);
       auto next = Clock::now() + std::chrono::microseconds(i * 997 % 50000);
       while (Seconds(Clock::now() - start) < seconds) {
         if (pace > 0) {

@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "localisation/LocalizationRecords.h"
 #include "localisation/LocalizedText.h"
@@ -64,18 +66,22 @@ void LocalizationManager::LoadTables(const std::string& text, const std::string&
                     e.what());
     return;
   }
-  localizedTextManager.clear();
+  std::vector<LocalizedTextManager> tables;
   for (size_t block = 0; block < language.localizationData.size(); ++block) {
-    LocalizedTextManager& table = localizedTextManager.emplace_back();
+    LocalizedTextManager& table = tables.emplace_back();
     for (const LocalizationItem& item : language.localizationData[block].items) {
       Debug::Log(item.key + " " + item.value);
       if (!table.localizedText.emplace(item.key, item.value).second) {
         Debug::LogError("Localization file " + source + ": key \"" + item.key + "\" appears twice in block " +
                         std::to_string(block) + "; the rest of the file is not read");
+        // A reload that stops keeps the good tables in use; a first load
+        // keeps what it read.
+        if (localizedTextManager.empty()) localizedTextManager = std::move(tables);
         return;
       }
     }
   }
+  localizedTextManager = std::move(tables);
   isReady = true;
 }
 

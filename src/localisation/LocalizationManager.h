@@ -66,7 +66,8 @@ class LocalizationManager : public engine::Script<LocalizationManager> {
  private:
   // Parses `text` (read from `source`) and builds one table per language
   // block. A malformed text keeps the tables as they were; a key repeated
-  // within a block ends the load there, with the tables read so far.
+  // within a block ends the load there: a reload keeps the tables in use,
+  // a first load the tables it read so far.
   void LoadTables(const std::string& text, const std::string& source);
  private:
   static inline const engine::StaticValues statics_{instance, refreshPlayerDetails};

@@ -67,6 +67,16 @@ void Apply(const LabelOverrides& o, Text& label) {
   }
 }
 
+std::string WithArguments(std::string text, const std::vector<std::string>& arguments) {
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string mark = "{" + std::to_string(i) + "}";
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + arguments[i].size())) {
+      text.replace(at, mark.size(), arguments[i]);
+    }
+  }
+  return text;
+}
+
 }  // namespace
 
 LocalizedText::LocalizedText() { RegisterOperation("ChangeValue", &LocalizedText::ChangeValue); }
@@ -84,7 +94,7 @@ void LocalizedText::ChangeValue() {
   if (!manager.TableInUse()) return;
   Text* label = gameObject().GetComponent<Text>();
   if (!label) throw std::runtime_error("LocalizedText " + gameObject().path() + " has no Text");
-  const std::string value = manager.GetLocalizedValue(key);
+  const std::string value = WithArguments(manager.GetLocalizedValue(key), arguments);
   if (manager.languageIndex == kArabic) {
     Debug::Log("Did enter " + key);
     Apply({line, spaceLine, Manual, Size, usemanaualcolor, meshcolor, ManualScale, {Width, Hieght}, ManualPosition,
@@ -93,7 +103,8 @@ void LocalizedText::ChangeValue() {
           *label);
     arabicFont = SetArabicFont::inst->NewArabicFont;
     label->font = arabicFont;
-    label->text = ShapeArabicLine(value);
+    // The marks the text carries (tanween in "لا شكراً") are part of it.
+    label->text = ShapeArabicLine(value, {.showVowelMarks = true});
   } else {
     Apply({line, spaceLine, Manual_E, Size_E, usemanaualcolor_E, meshcolor_E, ManualScaleE, {WidthE, HieghtE},
            ManualPositionE, {ManualPositionX_E, ManualPositionY_E}, CenterE, RightE, LeftE, ManualRotationE,

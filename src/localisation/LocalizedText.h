@@ -11,6 +11,7 @@
 //
 // Scene data: every field; key at least.
 #include <string>
+#include <vector>
 
 #include "platform/core/Color.h"
 #include "platform/routines/MonoBehaviour.h"
@@ -21,6 +22,8 @@
 class LocalizedText : public engine::Script<LocalizedText> {
  public:
   std::string key;
+  // Put in place of "{0}", "{1}"... in the text (a price); set by code.
+  std::vector<std::string> arguments;
   // Alignment, middle row: when several are set, Left wins over Right over Center.
   bool Left = true, Right = false, Center = false;
   bool LeftE = false, RightE = true, CenterE = false;

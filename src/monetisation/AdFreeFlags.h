@@ -1,5 +1,5 @@
 #pragma once
-// The ad-removal purchase or promo code: no more interstitials.
+// The ad-removal purchase or promo code: no more interstitials or banners.
 #include "platform/prefs/PlayerPrefs.h"
 #include "prefs/Consts.h"
 #include "prefs/Keys.h"

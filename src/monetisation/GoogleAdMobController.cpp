@@ -56,6 +56,10 @@ void GoogleAdMobController::HandleInitCompleteAction() {
 }
 
 void GoogleAdMobController::RequestBannerAd() {
+  if (IsAdFree()) {
+    DestroyBannerAd();
+    return;
+  }
   Debug::Log("Requesting Banner Ad.");
   DestroyBannerAd();
   bannerView = BannerView::Create(AndroidBannerAds, AdSize::SmartBanner(), AdPosition::Top);
@@ -119,12 +123,17 @@ void GoogleAdMobController::RequestAndLoadRewardedAd() {
 }
 
 void GoogleAdMobController::ShowRewardedAd() {
-  if (rewardedAd) {
-    rewardedAd->Show();
+  if (!rewardedAd) {
+    Debug::Log("Rewarded ad is not ready yet.");
+    RequestAndLoadRewardedAd();
     return;
   }
-  Debug::Log("Rewarded ad is not ready yet.");
-  RequestAndLoadRewardedAd();
+  const bool usable = rewardedAd->IsLoaded();
+  rewardedAd->Show();
+  // One that was not ready (its load failed or is still under way) raised
+  // failed-to-show: the next is asked for now, so that one no-fill does not
+  // end video rewards.
+  if (!usable) RequestAndLoadRewardedAd();
 }
 
 bool GoogleAdMobController::GetIsLoadedVideo() const { return rewardedAd && rewardedAd->IsLoaded(); }

@@ -56,6 +56,7 @@ class GoogleAdMobController : public engine::Script<GoogleAdMobController> {
   void Awake() override;
   void Start() override;
 
+  // A smart banner at the top of the screen; none for an ad-free player.
   void RequestBannerAd();
   void DestroyBannerAd();
   void RequestAndLoadInterstitialAd();
@@ -65,7 +66,8 @@ class GoogleAdMobController : public engine::Script<GoogleAdMobController> {
   void DestroyInterstitialAd();
   void RequestAndLoadRewardedAd();
   // Shows the rewarded video whether or not it has finished loading (one
-  // that cannot show raises OnAdFailedToShowEvent); asks for one when none.
+  // that cannot show raises OnAdFailedToShowEvent); asks for a new one when
+  // there is none or the one held was not ready.
   void ShowRewardedAd();
   bool GetIsLoadedVideo() const;
   void UserEarnedReward();

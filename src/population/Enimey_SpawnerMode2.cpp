@@ -24,9 +24,6 @@ constexpr float kLocalWavePeriod = 2.4f;
 constexpr float kSharedCarPeriod = 4;
 constexpr float kSharedPairPeriod = 7;
 constexpr float kResumedWavePeriod = 1.4f;
-// A pair's second car, and a third, choose among four lanes, also on a
-// three-lane road.
-constexpr int kPairLanes = 4;
 
 std::string Text(float value) {
   std::ostringstream out;
@@ -99,7 +96,9 @@ void Enimey_SpawnerMode2::SpawnOneCar() {
 void Enimey_SpawnerMode2::SpawnTwoCars() {
   SpawnOneCar();
   const int carTemplate = DrawTemplate();
-  SpawnedCar_Position2 = random_except_list(kPairLanes, {SpawnedCar_Position1});
+  // Out of the road's lanes: on three lanes the last spawn point would put
+  // the second car on top of a first one in the left lane.
+  SpawnedCar_Position2 = random_except_list(spawn_rules::LanesOfTheRoad(*itemPositions), {SpawnedCar_Position1});
   V2_SpawnedCar_Position2 = SpawnPoint(SpawnedCar_Position2);
   Place(carTemplate, V2_SpawnedCar_Position2);
 }
@@ -107,7 +106,7 @@ void Enimey_SpawnerMode2::SpawnTwoCars() {
 void Enimey_SpawnerMode2::SpawnThreeCars() {
   SpawnTwoCars();
   const int carTemplate = DrawTemplate();
-  SpawnedCar_Position3 = random_except_list(kPairLanes, {std::min(SpawnedCar_Position1, SpawnedCar_Position2),
+  SpawnedCar_Position3 = random_except_list(spawn_rules::LanesOfTheRoad(*itemPositions), {std::min(SpawnedCar_Position1, SpawnedCar_Position2),
                                                          std::max(SpawnedCar_Position1, SpawnedCar_Position2)});
   V2_SpawnedCar_Position3 = SpawnPoint(SpawnedCar_Position3);
   Place(carTemplate, V2_SpawnedCar_Position3);

@@ -21,10 +21,12 @@ bool DrawsLocally() {
 
 bool RunIsDriving() { return PlayerPrefs::GetString(prefs::keys::IsGameOverHappened) == prefs::kFalse; }
 
-int LaneLeavingOutTheLast(const SpwonItemPositions& points) {
+int LanesOfTheRoad(const SpwonItemPositions& points) {
   const int count = static_cast<int>(points.SpwonPositions.size());
-  return Random::Range(0, TestMovement::inst->ThreeWayes ? count - 1 : count);
+  return TestMovement::inst->ThreeWayes ? count - 1 : count;
 }
+
+int LaneLeavingOutTheLast(const SpwonItemPositions& points) { return Random::Range(0, LanesOfTheRoad(points)); }
 
 int AnyLane(const SpwonItemPositions& points) {
   return Random::Range(0, static_cast<int>(points.SpwonPositions.size()));

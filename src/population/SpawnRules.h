@@ -15,8 +15,12 @@ namespace spawn_rules {
 bool DrawsLocally();
 // The run is being driven: "IsGameOverHappened" is exactly "false".
 bool RunIsDriving();
-// A spawn point drawn uniformly, leaving out the last one on a three-lane
-// road (traffic's first car, coins, speed-ups and obstacles).
+// The spawn points that are lanes of the road as it is now: all of them on
+// four lanes; on three lanes the last one lies on the left lane again, so
+// it is left out.
+int LanesOfTheRoad(const SpwonItemPositions& points);
+// A spawn point drawn uniformly out of the road's lanes (traffic's first
+// car, coins, speed-ups and obstacles).
 int LaneLeavingOutTheLast(const SpwonItemPositions& points);
 // A spawn point drawn uniformly out of all of them.
 int AnyLane(const SpwonItemPositions& points);

@@ -34,6 +34,12 @@ Routine HitExample::PushIntoNextLane(float delay) {
     DOMove(MainPlayer->transform, WaysObject.at(static_cast<size_t>(marker))->transform.position(), MoveDuration);
   };
   if (ways.at(4) && TestMovement::inst->FourWayes) moveTo(3);
+  // On three lanes lane 3 is the leftmost, and lane 4's markers lie on it
+  // again: its one neighbour is the middle lane.
+  if (!TestMovement::inst->FourWayes && (ways.at(2) || ways.at(3))) {
+    moveTo(1);
+    co_return;
+  }
   if (ways.at(0)) {
     moveTo(1);
   } else if (ways.at(3)) {

@@ -1,7 +1,8 @@
 #pragma once
 // The lane markers of the run and the car's reactions to what it drives
 // over: on oil a shake of its rotation, particles, and a push into a
-// neighbouring lane; on an obstacle a shake of its position.
+// neighbouring lane (from the left lane of a three-lane road always to the
+// middle one); on an obstacle a shake of its position.
 //
 // Scene data: particles, MainPlayer (the player's car), WaysObject (one
 // marker per lane position, index 0 the rightmost lane, growing to the

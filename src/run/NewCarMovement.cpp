@@ -1,5 +1,7 @@
 #include "run/NewCarMovement.h"
 
+#include <algorithm>
+
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/random/Random.h"
@@ -22,8 +24,10 @@ void NewCarMovement::Awake() {
 
 void NewCarMovement::Start() {
   const auto& markers = boundariesLains->WaysObject;
-  // The leftmost marker is never an entry lane.
-  const int lane = Random::Range(0, static_cast<int>(markers.size()) - 1);
+  // Entry lanes are the markers right of the left drag limit: on three lanes
+  // the limit marker and the one after it lie on the left lane again.
+  const int limit = std::min(leftPositionLane, static_cast<int>(markers.size()) - 1);
+  const int lane = Random::Range(0, limit);
   DOMove(transform(), markers.at(static_cast<size_t>(lane))->transform.position(), StartMovementDuration);
   DOMoveX(MainCamera->transform, CameraWayPoints.at(0)->transform.position().x, StartMovementDuration);
   posY = markers.at(0)->transform.position().y;

@@ -25,13 +25,16 @@ void ScoreManager::Start() {
 
 void ScoreManager::Update() {
   GameView_CurrentScore->text = std::to_string(CurrentDistanceTraveled);
-  if (PlayerPrefs::GetString(keys::IsGameOverHappened) == prefs::kTrue && forOnce) {
-    forOnce = false;
-    // The shown score is twice the distance.
-    CurrentScoreText->text = std::to_string(2 * CurrentDistanceTraveled);
-    GenerateMoneyReward();
-  }
+  if (PlayerPrefs::GetString(keys::IsGameOverHappened) == prefs::kTrue) BankTheRun();
   InScreen_CurrentAmountOfMoney->text = std::to_string(CoinCollectedCounter);
+}
+
+void ScoreManager::BankTheRun() {
+  if (!forOnce) return;
+  forOnce = false;
+  // The shown score is twice the distance.
+  CurrentScoreText->text = std::to_string(2 * CurrentDistanceTraveled);
+  GenerateMoneyReward();
 }
 
 // The run is banked in one commit: a kill cannot keep its coins and lose

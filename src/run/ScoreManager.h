@@ -29,6 +29,10 @@ class ScoreManager : public engine::Script<ScoreManager> {
   void Start() override;
   void Update() override;
 
+  // Once per run, when it has stopped: shows the score and banks the coins
+  // and the distance (the first frame after the stop, or earlier when a
+  // continue must spend a balance that includes them).
+  void BankTheRun();
   void GenerateMoneyReward();
   // Parks the player's car in front of the game-over panel and clears the road.
   static void GameOver();

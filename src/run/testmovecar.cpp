@@ -18,6 +18,7 @@
 #include "run/RoadRider.h"
 #include "run/RunTags.h"
 #include "run/ScoreManager.h"
+#include "run/SoundSwitches.h"
 #include "run/TestMovement.h"
 
 using namespace engine;
@@ -38,11 +39,6 @@ struct FuelClass {
 };
 constexpr FuelClass kFuelClasses[] = {{0.09f, 4.5f}, {0.08f, 4.0f}, {0.07f, 3.5f}, {0.06f, 3.0f}, {0.05f, 2.5f}};
 
-bool SoundIsOn() {
-  return PlayerPrefs::GetString(keys::OnOff_MusicBGGame) == prefs::kTrue &&
-         PlayerPrefs::GetString(keys::OnOff_MusicS) == prefs::kTrue;
-}
-
 void PlayIfSet(const Ref<AudioSource>& source) {
   if (source) source->Play();
 }
@@ -62,7 +58,7 @@ void testmovecar::Start() {
   speed = bike ? 5 : 8;
   ChangeCarAbilitiesFeatures();
   PlayerPrefs::SetString(keys::IsGameOverHappened, prefs::kFalse);
-  if (SoundIsOn()) {
+  if (sound_switches::SoundIsOn()) {
     PlayIfSet(CarEngineBackSound);
     PlayIfSet(CarMusicBackSound);
     PlayIfSet(OtherCarsBackgroundMusic);
@@ -184,7 +180,7 @@ void testmovecar::StopEveryMovingObjectWhenGameOver() {
   RoadRider::ItemsPaused = true;
   RoadRider::TrafficPaused = true;
   TestMovement::inst->isPauseGame = true;
-  if (SoundIsOn() && !CrashSound.empty()) {
+  if (sound_switches::SoundIsOn() && !CrashSound.empty()) {
     PlayIfSet(CrashSound[static_cast<size_t>(Random::Range(0, static_cast<int>(CrashSound.size())))]);
   }
   for (GameObject* car : GameObject::FindGameObjectsWithTag(run_tags::TrafficCar)) FreezeBody(*car);

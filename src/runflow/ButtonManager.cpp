@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "prefs/Consts.h"
 #include "prefs/Keys.h"
+#include "run/SoundSwitches.h"
 #include "run/testmovecar.h"
 #include "runflow/RunFlowSteps.h"
 
@@ -40,7 +41,7 @@ bool ReadsOnOrUnset(const char* key) {
 }  // namespace
 
 void ButtonManager::Start() {
-  if (ReadsOnOrUnset(keys::OnOff_MusicS) && ReadsOnOrUnset(keys::OnOff_MusicBGGame)) {
+  if (sound_switches::SoundIsOn()) {
     PlayAllSounds();
   } else {
     PauseAllSounds();
@@ -78,7 +79,7 @@ void ButtonManager::Update() {
 }
 
 void ButtonManager::Pause_Button() {
-  if (runflow::SoundIsOn()) {
+  if (sound_switches::SoundIsOn()) {
     ShowSoundFace(true);
     // The music plays on under the pause menu.
     Pause(CarBackGround_Engin);
@@ -99,7 +100,7 @@ void ButtonManager::Resume_Button() {
   Showen_counterGame->SetActive(true);
   PauseMenu->SetActive(false);
   PauseButton->SetActive(true);
-  if (runflow::SoundIsOn()) {
+  if (sound_switches::SoundIsOn()) {
     Debug::Log(" Resume_Button() true");
     Play(CarBackGround_Engin);
     Play(BackGroundCars_music);
@@ -111,7 +112,7 @@ void ButtonManager::Resume_Button() {
 void ButtonManager::SoundButton() {
   ShowSoundFace(FlipSoundKey(keys::OnOff_MusicS));
   ShowSoundFace(FlipSoundKey(keys::OnOff_MusicBGGame));
-  if (runflow::SoundIsOn()) {
+  if (sound_switches::SoundIsOn()) {
     Play(CarBackGround_music);
   } else {
     PauseAllSounds();
@@ -119,7 +120,7 @@ void ButtonManager::SoundButton() {
 }
 
 bool ButtonManager::FlipSoundKey(const char* key) {
-  const bool on = PlayerPrefs::GetString(key) != prefs::kTrue;
+  const bool on = !sound_switches::IsOn(key);
   PlayerPrefs::SetString(key, on ? prefs::kTrue : prefs::kFalse);
   return on;
 }
@@ -151,7 +152,7 @@ void ButtonManager::Restart_Button() {
   runflow::ClearRunTimers();
   popup_for_once = true;
   Showen_counterGame->SetActive(true);
-  if (runflow::SoundIsOn()) {
+  if (sound_switches::SoundIsOn()) {
     Play(CarBackGround_Engin);
     Play(BackGroundCars_music);
   } else {

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "localisation/LocalizationManager.h"
+#include "localisation/LocalizedText.h"
 #include "monetisation/AdRewardTargets.h"
 #include "platform/log/Debug.h"
 #include "platform/prefs/Counters.h"
@@ -12,6 +13,7 @@
 #include "prefs/Consts.h"
 #include "prefs/Keys.h"
 #include "run/ScoreManager.h"
+#include "run/SoundSwitches.h"
 #include "run/testmovecar.h"
 #include "runflow/Adverts.h"
 #include "runflow/ButtonManager.h"
@@ -29,20 +31,26 @@ constexpr const char* kNotEnoughCoinsArabic = "ليس لديك عدد كافي �
 constexpr int kArabic = 1;
 constexpr float kVideoButtonRestSeconds = 3;
 
-// Coins of this run that the score class has yet to add to the stored money.
-int CoinsStillToBank() {
+// The run has not stopped, or the score class has added its coins and
+// distance to the store.
+bool RunIsBanked() {
   const bool stopped = PlayerPrefs::GetString(keys::IsGameOverHappened) == prefs::kTrue;
-  const bool banked = !ScoreManager::inst || !ScoreManager::inst->forOnce;
-  return stopped && !banked ? ScoreManager::CoinCollectedCounter : 0;
+  return !stopped || !ScoreManager::inst || !ScoreManager::inst->forOnce;
 }
+
+// Coins of this run that the score class has yet to add to the stored money.
+int CoinsStillToBank() { return RunIsBanked() ? 0 : ScoreManager::CoinCollectedCounter; }
 
 }  // namespace
 
 void ContinueGameManager::Awake() {
   inst = this;
-  // The ad controller stores this figure as the money: coins still to be
-  // banked are left to the score class, so they are counted once.
-  AdRewardTargets::AvilableCoins = [] { return BalanceAfterBanking() - CoinsStillToBank(); };
+  // The ad controller stores this figure as the money: the run is banked
+  // first, so its coins are counted once and survive the reload.
+  AdRewardTargets::AvilableCoins = [] {
+    if (!RunIsBanked()) ScoreManager::inst->BankTheRun();
+    return BalanceAfterBanking();
+  };
   AdRewardTargets::Restart_Button = [] { inst->Restart_Button(); };
 }
 
@@ -50,9 +58,20 @@ int ContinueGameManager::BalanceAfterBanking() {
   return SaturatingAdd(PlayerPrefs::GetInt(Consts::Money, 0), CoinsStillToBank());
 }
 
-void ContinueGameManager::StoreBalance(int balance) { PlayerPrefs::SetInt(Consts::Money, balance - CoinsStillToBank()); }
+// The run is banked first, so that the stored balance is the banked one,
+// never less, and the reload cannot lose the run's coins; the banking and
+// the continue's price are one commit.
+void ContinueGameManager::StoreBalance(int balance) {
+  PlayerPrefs::Transaction continueAndPrice;
+  if (!RunIsBanked()) ScoreManager::inst->BankTheRun();
+  PlayerPrefs::SetInt(Consts::Money, balance);
+}
 
 void ContinueGameManager::OnEnable() {
+  if (ContinueByCoinsCaption) {
+    ContinueByCoinsCaption->arguments = {std::to_string(AmountCoins)};
+    if (LocalizationManager::instance) ContinueByCoinsCaption->ChangeValue();
+  }
   AvilableCoins = BalanceAfterBanking();
   // The free continue is offered once per installation, taken or not.
   if (PlayerPrefs::GetString(keys::PlayingForOnce_FreeContinue, prefs::kTrue) == prefs::kTrue) {
@@ -138,7 +157,7 @@ void ContinueGameManager::ShowGameOver() {
 void ContinueGameManager::Restart_Button() {
   Time::timeScale = 1;
   runflow::ClearRunPauseFlags();
-  if (runflow::SoundIsOn() && ButtonManager::inst) ButtonManager::inst->PlayAllSounds();
+  if (sound_switches::SoundIsOn() && ButtonManager::inst) ButtonManager::inst->PlayAllSounds();
   runflow::CountInterstitialChance();
   testmovecar::ResetMovementDirection();
   runflow::ReloadActiveScene();

@@ -12,8 +12,9 @@
 //
 // Scene data: AvilableCoinText, AdsBtn, CurrentMoneyIcon, GameOverPanel,
 // ContinueByCoins_Btn (what the paid offer shows), ContinueFree_Btn (what
-// the free offer shows); optionally AmountCoins. Buttons are bound to
-// ContFree, ContByCoins, ContByADS, NoThanks and ShowGameOver.
+// the free offer shows); optionally AmountCoins and ContinueByCoinsCaption.
+// Buttons are bound to ContFree, ContByCoins, ContByADS, NoThanks and
+// ShowGameOver.
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -23,6 +24,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/state/ProcessState.h"
+
+class LocalizedText;
 
 class ContinueGameManager : public engine::Script<ContinueGameManager> {
  public:
@@ -36,6 +39,8 @@ class ContinueGameManager : public engine::Script<ContinueGameManager> {
   engine::Ref<engine::GameObject> GameOverPanel;
   engine::Ref<engine::GameObject> ContinueByCoins_Btn;
   engine::Ref<engine::GameObject> ContinueFree_Btn;
+  // The coin button's caption, whose text carries the price as "{0}".
+  engine::Ref<LocalizedText> ContinueByCoinsCaption;
 
   static inline engine::Ref<ContinueGameManager> inst;
 

@@ -17,11 +17,6 @@ namespace runflow {
 using engine::PlayerPrefs;
 namespace keys = prefs::keys;
 
-bool SoundIsOn() {
-  return PlayerPrefs::GetString(keys::OnOff_MusicS) == prefs::kTrue &&
-         PlayerPrefs::GetString(keys::OnOff_MusicBGGame) == prefs::kTrue;
-}
-
 void ClearRunPauseFlags() {
   NewCarMovement::inst->isTouchingAfterGameOver = false;
   OilSpotMovement::IsPasueEverything = false;

@@ -2,9 +2,6 @@
 // The steps the run's screens share when they leave or resume a run.
 namespace runflow {
 
-// Sound plays only while both sound keys read "true".
-bool SoundIsOn();
-
 // Clears the crash's pause flags (road, traffic, road items) and the
 // steering's input lock, so the next scene starts unpaused.
 void ClearRunPauseFlags();

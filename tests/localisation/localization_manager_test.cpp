@@ -87,6 +87,22 @@ TEST_F(LocalisationTest, ARepeatedKeyEndsTheLoadAtThatEntry) {
   EXPECT_EQ(before->font, kLabelEnglishFont);
 }
 
+TEST_F(LocalisationTest, AReloadThatMeetsARepeatedKeyKeepsTheGoodTablesInUse) {
+  LocalizationManager* manager = AddManager("two_languages.json");
+  Text* label = AddLabel("greeting");
+  Frames(1);
+  manager->ChangeLanguage(1);
+  ASSERT_EQ(label->text, ShapeArabicLine(kArabicGreeting));
+
+  manager->fileName = "duplicate_key.json";
+  manager->DoLocalizationAgain();
+  EXPECT_TRUE(LoggedError("\"lap\" appears twice"));
+  EXPECT_EQ(label->text, ShapeArabicLine(kArabicGreeting));
+  EXPECT_EQ(manager->GetLocalizedValue("greeting"), kArabicGreeting);
+  manager->ChangeLanguage(0);
+  EXPECT_EQ(manager->GetLocalizedValue("lap"), "Localized text not found") << "nothing of the failed file";
+}
+
 TEST_F(LocalisationTest, AnUnreadableOrMalformedFileLeavesTheLabelsAsTheyAre) {
   struct Case {
     const char* file;

@@ -26,5 +26,17 @@ TEST_F(LocalisationTest, TheShippedFileHasEveryRunKeyInBothLanguages) {
   for (const auto& [key, value] : arabic) EXPECT_TRUE(english.count(key)) << key << " has no English text";
 }
 
+TEST_F(LocalisationTest, ArabicLabelsKeepTheVowelMarksTheirTextsCarry) {
+  Resources::SetRoot(TARMACRUSH_ASSET_DIR);
+  AddManager(kLocalizationFile)->ChangeLanguage(1);
+  constexpr const char* kTanweenFath = "\u064B";
+  for (const char* key : {"continue.free", "continue.no_thanks"}) {
+    SCOPED_TRACE(key);
+    Text* label = AddLabel(key);
+    Frames(1);
+    EXPECT_NE(label->text.find(kTanweenFath), std::string::npos) << label->text;
+  }
+}
+
 }  // namespace
 }  // namespace localisation_test

@@ -13,9 +13,16 @@ namespace {
 
 using GoogleAdMobControllerTest = AdsTest;
 
-TEST_F(GoogleAdMobControllerTest, ShippedIdsHaveTheSdkForm) {
+// The game's own ids are placeholders under a publisher number nobody has
+// (the sandbox needs no account); a release build's settings give the real ones.
+TEST_F(GoogleAdMobControllerTest, ShippedIdsHaveTheSdkFormAndOurOwnAreObviousPlaceholders) {
   for (const char* key : {ad_settings::AndroidAppId, ad_settings::IosAppId, "ads.sampleAppId"}) {
     EXPECT_TRUE(MobileAds::IsAppId(Settings::GetString(key, ""))) << key;
+  }
+  for (const char* key : {ad_settings::AndroidAppId, ad_settings::IosAppId, ad_settings::AndroidBanner,
+                          ad_settings::AndroidInterstitial, ad_settings::AndroidRewarded, ad_settings::IosBanner,
+                          ad_settings::IosInterstitial, ad_settings::IosRewarded}) {
+    EXPECT_EQ(Settings::GetString(key, "").rfind("ca-app-pub-9999999999999999", 0), 0u) << key;
   }
   for (const char* key : {ad_settings::AndroidBanner, ad_settings::AndroidInterstitial, ad_settings::AndroidRewarded,
                           ad_settings::IosBanner, ad_settings::IosInterstitial, ad_settings::IosRewarded,
@@ -134,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AdFreeCase{"PurchaseFlagFalse", prefs::keys::Purchase_AdsOff, "false", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GoogleAdMobControllerTest, RewardedVideoThatCannotShowRaisesFailedToShowAndIsNotRetried) {
+TEST_F(GoogleAdMobControllerTest, RewardedVideoThatCannotShowRaisesFailedToShowAndTheShowAsksForTheNext) {
   Settings::Set("ads.fill.rewarded", "never");
   SceneManager::Register("MainMenu", [] { AddAdController(); });
   Load("MainMenu");
@@ -152,10 +159,16 @@ TEST_F(GoogleAdMobControllerTest, RewardedVideoThatCannotShowRaisesFailedToShowA
 
   Debug::Clear();
   ads.ShowRewardedAd();
-  Seconds(2);
   EXPECT_EQ(failedToShow, 1);
   EXPECT_FALSE(AdOnScreen());
-  EXPECT_EQ(Logged("Requesting Rewarded Ad."), 0);
+  EXPECT_EQ(Logged("Requesting Rewarded Ad."), 1) << "the show that found no usable ad asks for the next";
+  // The next load is filled, and the next show plays it.
+  Settings::Set("ads.fill.rewarded", "always");
+  Seconds(1 + kFrame);
+  EXPECT_TRUE(ads.GetIsLoadedVideo());
+  ads.ShowRewardedAd();
+  EXPECT_TRUE(AdOnScreen());
+  EXPECT_EQ(Logged("Requesting Rewarded Ad."), 1);
 }
 
 TEST_F(GoogleAdMobControllerTest, LivesAcrossSceneLoadsWhileLaterCopiesStartTheirOwnAds) {

@@ -533,6 +533,30 @@ TEST_F(PhysicsTest, RaycastHitsTriggersUnlessToldAndSkipsTheColliderItStartsIn) 
   EXPECT_NEAR(hit.distance, 4.5f, 1e-4);
 }
 
+// A long capsule is a box between two circles: a ray from its centre leaves
+// the box inside the far circle, which is still the collider it started in.
+TEST_F(PhysicsTest, ARayStartingInsideACapsuleSeesNoneOfItsPartsButWhatLiesBeyond) {
+  GameObject* lorry = Object("lorry", {0, 0});
+  auto* capsule = lorry->AddComponent<CapsuleCollider>();
+  capsule->radius = 0.6f;
+  capsule->height = 3.5f;
+  GameObject* bus = Object("bus", {0, -8});
+  auto* flat = bus->AddComponent<CapsuleCollider2D>();
+  flat->size = {1.2f, 3.5f};
+
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, -1, 0}, 10, hit));
+  EXPECT_EQ(&hit.collider->gameObject(), bus);
+  EXPECT_NEAR(hit.distance, 8 - 1.75f, 1e-4);
+  // From inside the lower circle only, the same.
+  ASSERT_TRUE(Physics::Raycast({0, -1.5f, 0}, {0, -1, 0}, 10, hit));
+  EXPECT_EQ(&hit.collider->gameObject(), bus);
+  // From outside, the capsule is one collider, hit once at its nearest part.
+  std::vector<RaycastHit> all = Physics::RaycastAll({0, 5, 0}, {0, -1, 0}, 20);
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_NEAR(all[0].distance, 5 - 1.75f, 1e-4);
+}
+
 // ---- bad input -------------------------------------------------------------
 
 TEST_F(PhysicsTest, BrokenNumbersAreSurvived) {

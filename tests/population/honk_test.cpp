@@ -81,7 +81,7 @@ TEST_F(HonkTest, TheHonkSoundsOnlyWithSoundAndMusicOn) {
     const char* music;
     bool honks;
   };
-  const Case cases[] = {{"true", "true", true}, {"false", "true", false}, {"true", "false", false}, {"", "", false}};
+  const Case cases[] = {{"true", "true", true}, {"false", "true", false}, {"true", "false", false}, {"", "", true}};  // keys never set mean on
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("sound ") + c.sound + ", music " + c.music);
     SetUp();

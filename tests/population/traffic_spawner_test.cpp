@@ -73,9 +73,9 @@ TEST_F(TrafficSpawnerTest, RunTicksCreateNothingTwoOrOneCarInTheirSharesAndNever
   EXPECT_NEAR(ticksBySize[1] / double(kTicks), 0.60, 0.035);
 }
 
-// The first car (and the only one of a single-car wave) keeps off the last
-// spawn point on three lanes; the second car of a pair never shares the
-// first one's lane and may take any of the four.
+// On three lanes the last spawn point lies on the left lane again, so both
+// cars of a wave keep off it; the second car of a pair never shares the
+// first one's lane.
 TEST_F(TrafficSpawnerTest, LanesOfTheFirstAndSecondCarOnBothLayouts) {
   for (bool threeLanes : {true, false}) {
     SCOPED_TRACE(threeLanes ? "three lanes" : "four lanes");
@@ -101,7 +101,7 @@ TEST_F(TrafficSpawnerTest, LanesOfTheFirstAndSecondCarOnBothLayouts) {
       secondLanes.insert(second);
     }
     EXPECT_EQ(firstLanes, (threeLanes ? std::set<int>{0, 1, 2} : std::set<int>{0, 1, 2, 3}));
-    EXPECT_EQ(secondLanes, (std::set<int>{0, 1, 2, 3}));
+    EXPECT_EQ(secondLanes, firstLanes);
     TearDown();
   }
 }

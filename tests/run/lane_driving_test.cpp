@@ -44,10 +44,11 @@ TEST_F(LaneDrivingTest, TouchDuringTheEntryGlideDoesNothing) {
   Seconds(3.05 - Time::unscaledTime());
 
   EXPECT_FALSE(NewCarMovement::inst->isTouchingAfterGameOver);
-  // The glide ended where it was going: a marker other than the leftmost, under the camera's way point.
+  // The glide ended where it was going: a marker right of the left drag
+  // limit (marker 3 on three lanes), under the camera's way point.
   const int lane = MarkerUnderCar();
   EXPECT_GE(lane, 0);
-  EXPECT_LE(lane, 3);
+  EXPECT_LE(lane, 2);
   EXPECT_FLOAT_EQ(Camera::main()->transform().position().x, 0.5f);
 }
 
@@ -113,8 +114,11 @@ TEST_F(LaneDrivingTest, OilAddsDamageShakesAndPushesTheCarIntoANeighbouringLane)
   const Case cases[] = {
       {"lane 1", 1, false, {1}},
       {"lane 2", 2, false, {0, 2}},
-      {"lane 3", 3, false, {1, 3}},
-      {"lane 4", 4, false, {2}},
+      // The left lane of three, and lane 4 that lies on it: only the middle lane is next to it.
+      {"lane 3 on three lanes", 3, false, {1}},
+      {"lane 4 on three lanes", 4, false, {1}},
+      {"lane 3 on four lanes", 3, true, {1, 3}},
+      {"lane 4 on four lanes", 4, true, {2}},
       {"lane 5 on four lanes", 5, true, {3}},
       {"lane 5 on three lanes", 5, false, {4}},
   };

@@ -13,6 +13,7 @@
 #include "platform/text/ArabicShaper.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "runflow/ContinueGameManager.h"
 
 namespace runflow_test {
 namespace {
@@ -66,6 +67,30 @@ TEST(ContinueOffer, FirstCrashOfAFreshProfileOffersOnlyTheFreeContinueWhichResum
     game.Play("[]", 0.1);
     EXPECT_EQ(TextOf("WalletText"), "6") << "3 kept and 3 of the continued run";
   }
+}
+
+// Pressed between the stop and the banking (the score class banks in its
+// next frame), the continue banks the run first and spends from that.
+TEST(ContinueOffer, ACoinContinueBeforeTheBankingBanksFirstAndStoresNoLessThanZero) {
+  RunFlowGame game({.prefs = {kFreeContinueSpent, "MoneySocre1=int:20"}, .cue = {.crashAt = 4.5f, .coins = 40}});
+  ASSERT_TRUE(game.PlayUntil(ContinueOffered, 8));
+  PlayerPrefs::SetInt("MoneySocre1", 20);  // the 40 coins not banked yet
+  ScoreManager::inst->forOnce = true;
+  game.Play(Press(kPressNow, "ContinueByCoins_Btn"), 2);
+  EXPECT_EQ(Loads(), 2);
+  EXPECT_EQ(Money(), 10);
+}
+
+TEST(ContinueOffer, ThePriceOnTheCoinButtonIsTheOffersPriceAndIsWhatItCosts) {
+  RunFlowGame game({.prefs = {kFreeContinueSpent, "MoneySocre1=int:40"}, .cue = {.crashAt = 4.5f}});
+  GameObject& panel = GameObject::Find("GameCanvas")->transform.Find("ContinuePanel")->gameObject();
+  panel.GetComponent<ContinueGameManager>()->AmountCoins = 30;
+  ASSERT_TRUE(game.PlayUntil(ContinueOffered, 8));
+  game.Play("[]", 0.1);
+  EXPECT_EQ(TextOf("GameCanvas/ContinuePanel/Card/PaidOffer/ContinueByCoins_Btn/Text"), "PAY 30 COINS");
+  game.Play(Press(kPressNow, "ContinueByCoins_Btn"), 2);
+  EXPECT_EQ(Loads(), 2);
+  EXPECT_EQ(Money(), 10);
 }
 
 TEST(ContinueOffer, ACoinContinueCostsFiftyOfTheBalanceAsBankedAtTheStop) {

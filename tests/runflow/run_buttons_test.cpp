@@ -47,10 +47,12 @@ TEST(RunButtons, PauseStopsTheGameAndResumeGoesOnWithTheSoundAsSet) {
   const Case cases[] = {
       {kSoundOn, {false, true, false}, {true, true, true}, "SoundOn"},
       {kSoundOff, {false, false, false}, {false, false, false}, "SoundOff"},
+      {nullptr, {false, true, false}, {true, true, true}, "SoundOn"},  // a fresh install: keys never set
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.face);
-    RunFlowGame game({.prefs = {c.sound[0], c.sound[1]}, .cue = kNoCrash});
+    SCOPED_TRACE(c.sound ? c.sound[0] : "no sound keys");
+    RunFlowGame game({.prefs = c.sound ? std::vector<std::string>{c.sound[0], c.sound[1]} : std::vector<std::string>{},
+                      .cue = kNoCrash});
     game.Play(PausedThen(), 3.6);
     EXPECT_EQ(Time::timeScale, 0);
     EXPECT_TRUE(Active("PauseMenu"));
@@ -99,7 +101,7 @@ TEST(RunButtons, TheSoundButtonFlipsBothKeysAndSoundIsOnOnlyWhenBothAgree) {
       {"true", "true", "false", "false", false, false},
       {"false", "false", "true", "true", true, false},
       {"true", "false", "false", "true", false, false},  // keys that disagree keep disagreeing
-      {"", "", "true", "true", true, true},              // unset keys play at the start
+      {"", "", "false", "false", false, false},          // unset keys mean on
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.effects) + "/" + c.music);

@@ -30,8 +30,8 @@ GameRun Drive(const TempDir& dir, double seconds, const std::string& script = ""
   return Run(dir, "--seed 5", seconds, script);
 }
 
-// The demo driver steering with seed 7 lasts well past 180 s of real time.
-GameRun Autopilot(const TempDir& dir, double seconds) { return Run(dir, "--autopilot --seed 7", seconds); }
+// The demo driver steering with seed 2 lasts well past 180 s of real time.
+GameRun Autopilot(const TempDir& dir, double seconds) { return Run(dir, "--autopilot --seed 2", seconds); }
 
 float CarX(const nlohmann::json& r) { return Object(r, "PlayerCar")["x"].get<float>(); }
 float MarkerX(const nlohmann::json& r, int i) {
@@ -121,7 +121,7 @@ void ExpectWithin(int value, double low, double high, const std::string& what) {
 // waves every 2.4 s from 5 s (1.2 cars a wave on average), coins every 3.5 s
 // from 3.5 s, coin shapes of 5 or 6 coins every 5.5 s from 5.5 s, speed-ups
 // every 10 s from 7.5 s, and every 4.5 s from 5 s an obstacle or (two times
-// in five) an oil spot. Counts may be off by a tick at either end.
+// in five) an oil spot; no cans. Counts may be off by a tick at either end.
 TEST(NewGamePlay, TheDemoDriversRunGetsTrafficAndItemsOnTheirTimers) {
   TempDir dir;
   const auto r = Autopilot(dir, 180).json();
@@ -142,6 +142,9 @@ TEST(NewGamePlay, TheDemoDriversRunGetsTrafficAndItemsOnTheirTimers) {
   const double hazards = obstacles + oil;
   const double oilSpread = 5 * std::sqrt(hazards * 0.4 * 0.6);
   ExpectWithin(oil, 0.4 * hazards - oilSpread, 0.4 * hazards + oilSpread, "oil");
+  // The single-player run brings no energy or fuel cans.
+  EXPECT_EQ(Created(r, "GasCan"), 0);
+  EXPECT_EQ(Created(r, "BarrelCan"), 0);
 
   if (r["prefs"]["IsGameOverHappened"]["value"] == "true") {
     const std::string coins = Object(r, "GameCanvas/InRunDisplay/CoinsPanel/CoinsText")["text"];

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "geo/IpTable.h"
 
@@ -71,11 +73,27 @@ TEST_F(IpTableTest, BadEntriesNameTheirLine) {
   }
 }
 
-TEST(ShippedIpTable, LoadsAndKnowsItsCountries) {
+TEST(ShippedIpTable, LoadsAndNamesCountriesAsTheGamesTableDoes) {
   IpTable table = IpTable::Load(TARMACRUSH_BACKEND_DATA_DIR "/geo/ip_ranges.tsv",
                                 TARMACRUSH_BACKEND_DATA_DIR "/geo/countries.tsv");
   EXPECT_GE(table.size(), 200u);
   EXPECT_EQ(table.Find(*backend::geo::ParseIpv4("8.8.8.8"))->code, "US");
+
+  // The game looks the answered name up in its own country table, exactly.
+  std::ifstream file(TARMACRUSH_ASSET_DIR "/ContreyFileJSON.json");
+  auto countries = nlohmann::json::parse(file);
+  std::ifstream names(TARMACRUSH_BACKEND_DATA_DIR "/geo/countries.tsv");
+  std::string line;
+  int checked = 0;
+  while (std::getline(names, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::string code = line.substr(0, 2), name = line.substr(3);
+    auto found = std::find_if(countries.begin(), countries.end(), [&](const auto& c) { return c["name"] == name; });
+    ASSERT_NE(found, countries.end()) << name;
+    EXPECT_EQ((*found)["alpha2Code"], code) << name;
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
 }
 
 }  // namespace

@@ -2,9 +2,15 @@
 // a clean stop, and the board command.
 
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <regex>
+#include <sstream>
 
+#include "storage/Engine.h"
+#include "storage/Schema.h"
 #include "support/BackendTest.h"
 
 namespace backend_test {
@@ -45,10 +51,43 @@ TEST_F(BackendTest, LoopbackCallersGetTheConfiguredCountry) {
   Answer answer = api.Raw("GET", "/");
   ASSERT_EQ(answer.status, 200);
   EXPECT_EQ(answer.json, (nlohmann::json{{"ip", "127.0.0.1"},
-                                         {"country", "United Kingdom of Great Britain and Northern Ireland"},
+                                         {"country", "United Kingdom"},
                                          {"cc", "GB"}}));
   BackendProcess other(db.location(), {"--local-country", "DE"});
   EXPECT_EQ(Api(other.url()).Raw("GET", "/").json["country"], "Germany");
+}
+
+TEST_F(BackendTest, TheLogHoldsNoTokenOrKey) {
+  std::string log = (std::filesystem::temp_directory_path() / ("backend-log-" + std::to_string(getpid()))).string();
+  std::string token;
+  {
+    BackendProcess logged(db.location(), {}, log);
+    Api client(logged.url());
+    Guest guest = client.NewGuest("Ann");
+    token = guest.token;
+    client.Submit(guest, "Tarmacrush", 5);
+    client.Call("GET", "/players/me", "", guest.token);
+    client.Call("GET", "/players/me", "", "a-wrong-token");
+    logged.Stop();
+  }
+  std::stringstream text;
+  text << std::ifstream(log).rdbuf();
+  std::filesystem::remove(log);
+  EXPECT_NE(text.str().find("POST /v1/games/" + kGame + "/guests 201"), std::string::npos) << text.str();
+  for (const std::string& secret : {token, kKey, std::string("a-wrong-token")}) {
+    EXPECT_EQ(text.str().find(secret), std::string::npos) << secret;
+  }
+}
+
+TEST_F(BackendTest, ADatabaseOfANewerServerIsLeftAlone) {
+  server->Stop();
+  {
+    auto connection = backend::storage::ConnectTo(db.location())();
+    connection->Run("INSERT INTO schema_version (version) VALUES (99)");
+  }
+  CommandResult refused = RunBackendCommand(db.location(), {"promo", "list"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_THROW(BackendProcess(db.location()), std::runtime_error);
 }
 
 }  // namespace

@@ -74,6 +74,12 @@ TEST_F(BackendTest, BoardKeepsEachPlayersBestInOrderWithSharedRanks) {
   Answer top2 = api.Board("Tarmacrush", "", 2);
   EXPECT_EQ(top2.data()["records"].size(), 2u);
   EXPECT_EQ(top2.data()["rank"], 0);  // not signed in
+
+  // A new best shows at once, also on a page read just before.
+  ASSERT_EQ(api.Submit(cat, "Tarmacrush", 95).status, 200);
+  Answer after = api.Board("Tarmacrush", "", 2);
+  EXPECT_EQ(after.data()["records"][0]["display_name"], "Cat");
+  EXPECT_EQ(after.data()["records"][1]["display_name"], "Ann");
 }
 
 TEST_F(BackendTest, BoardsOfTheTwoGamesAreSeparate) {
@@ -90,6 +96,7 @@ TEST_F(BackendTest, BoardsOfTheTwoGamesAreSeparate) {
 TEST_F(BackendTest, RenameShowsOnTheBoardAndInPublicInfo) {
   Guest player = api.NewGuest("GUEST-100001");
   ASSERT_EQ(api.Submit(player, "Tarmacrush", 7).status, 200);
+  EXPECT_EQ(api.Board("Tarmacrush").data()["records"][0]["display_name"], "GUEST-100001");
 
   Answer renamed = api.Call("PUT", "/players/me/name", json{{"name", "  Speedy  "}}.dump(), player.token);
   ASSERT_EQ(renamed.status, 200) << renamed.body;

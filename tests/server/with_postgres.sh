@@ -4,6 +4,8 @@
 # (also when the command fails). The command finds the server in
 # TARMACRUSH_TEST_POSTGRES (postgresql://USER@127.0.0.1:PORT, no database).
 #   tests/server/with_postgres.sh build/ci/tests/server_tests
+# With DURABLE=1 the cluster syncs its commits to disk as a real one does
+# (the benchmarks want that; the tests do not need it).
 # PostgreSQL refuses to run as root: as root the cluster runs as the
 # system user tarmacrush-pg, created when missing.
 set -euo pipefail
@@ -32,9 +34,12 @@ trap stop EXIT
 port=$(perl -MIO::Socket::INET -e 'print IO::Socket::INET->new(Listen => 1, LocalAddr => "127.0.0.1:0")->sockport')
 "${as_pg[@]}" "$bin/initdb" -D "$folder/data" -U "$pg_user" --auth=trust -E UTF8 --no-locale >"$folder/initdb.log" 2>&1 \
   || { cat "$folder/initdb.log" >&2; exit 1; }
-# Tests make and drop a database each: no need to sync the cluster to disk.
-"${as_pg[@]}" "$bin/pg_ctl" -D "$folder/data" -l "$folder/server.log" -w \
-  -o "-h 127.0.0.1 -p $port -k $folder -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=300" \
+options="-h 127.0.0.1 -p $port -k $folder -c max_connections=300"
+if [ "${DURABLE:-0}" != 1 ]; then
+  # Tests make and drop a database each: no need to sync the cluster to disk.
+  options+=" -c fsync=off -c synchronous_commit=off -c full_page_writes=off"
+fi
+"${as_pg[@]}" "$bin/pg_ctl" -D "$folder/data" -l "$folder/server.log" -w -o "$options" \
   start >/dev/null || { cat "$folder/server.log" >&2; exit 1; }
 
 export TARMACRUSH_TEST_POSTGRES="postgresql://$pg_user@127.0.0.1:$port"

@@ -1,5 +1,7 @@
 #include "http/BackendServer.h"
 
+#include <sys/socket.h>
+
 #include <iostream>
 #include <stdexcept>
 
@@ -9,6 +11,7 @@ namespace backend::http {
 namespace {
 
 constexpr std::size_t kRequestCap = 512 * 1024;
+constexpr int kPendingConnections = 1024;
 
 bool IsPromoPath(const std::string& path) { return path.starts_with("/Promo code/"); }
 
@@ -27,6 +30,14 @@ void BackendServer::Configure() {
   server_.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
   server_.set_payload_max_length(kRequestCap);
   server_.set_tcp_nodelay(true);  // answers are small: do not hold them back for more
+  // The library's default shares the port with any other process that
+  // binds it (SO_REUSEPORT): a second server on the same address must fail
+  // instead. The socket is kept to widen its accept queue after binding.
+  server_.set_socket_options([this](int socket) {
+    int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    listenSocket_ = socket;
+  });
   server_.set_read_timeout(10, 0);
   server_.set_write_timeout(10, 0);
   server_.set_keep_alive_max_count(1000);
@@ -69,6 +80,9 @@ int BackendServer::Bind() {
   if (port <= 0) {
     throw std::runtime_error("cannot listen on " + options_.host + ":" + std::to_string(options_.port));
   }
+  // The library listens with a queue of 5, too short for many clients
+  // connecting at once: their connections would wait a second to retry.
+  if (listenSocket_ >= 0) listen(listenSocket_, kPendingConnections);
   if (services_.publicUrl.empty()) {
     std::string host = options_.host.find(':') == std::string::npos ? options_.host : "[" + options_.host + "]";
     services_.publicUrl = "http://" + host + ":" + std::to_string(port);

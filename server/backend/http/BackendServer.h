@@ -40,6 +40,7 @@ class BackendServer {
   httplib::Server server_;
   Services services_;
   Routes routes_;
+  int listenSocket_ = -1;
 };
 
 }  // namespace backend::http

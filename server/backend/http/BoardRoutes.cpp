@@ -10,7 +10,6 @@
 namespace backend::http {
 namespace {
 
-constexpr int kLargestPage = 100;
 constexpr std::size_t kLongestCustomData = 256;
 const std::string kBoard = R"(/v1/games/([^/]+)/leaderboards/([^/]+))";
 
@@ -26,14 +25,14 @@ std::int64_t CheckedScore(const nlohmann::json& body) {
 }
 
 int CheckedLimit(const httplib::Request& req) {
-  if (!req.has_param("limit")) return kLargestPage;
+  if (!req.has_param("limit")) return store::kPageSize;
   std::string text = req.get_param_value("limit");
   int limit = 0;
   for (char c : text) {
-    if (c < '0' || c > '9' || limit > kLargestPage) throw BadRequest("limit is a number from 1 to 100");
+    if (c < '0' || c > '9' || limit > store::kPageSize) throw BadRequest("limit is a number from 1 to 100");
     limit = limit * 10 + (c - '0');
   }
-  if (limit < 1 || limit > kLargestPage) throw BadRequest("limit is a number from 1 to 100");
+  if (limit < 1 || limit > store::kPageSize) throw BadRequest("limit is a number from 1 to 100");
   return limit;
 }
 

@@ -38,6 +38,7 @@ void AddPlayerRoutes(Routes& routes, Services& services) {
       std::string name = CheckedName(TextMember(body, "name"));
       if (name != player->name) {
         services.players.Rename(player->id, name);
+        services.boards.NameChanged();
         player->name = name;
       }
     }
@@ -61,6 +62,7 @@ void AddPlayerRoutes(Routes& routes, Services& services) {
     auto player = PlayerOf(req, services, game);
     std::string name = CheckedName(TextMember(JsonBody(req), "name"));
     services.players.Rename(player.id, name);
+    services.boards.NameChanged();
     SendData(res, {{"name", name}});
   }));
 

@@ -8,6 +8,7 @@ namespace backend::store {
 namespace {
 
 constexpr std::array<int, 4> kLevelShifts = {0, 8, 16, 24};
+constexpr auto kPageFresh = std::chrono::seconds(1);
 
 // Players with a score above `score`: on each level, the cells after the
 // score's own cell that share its parent cell on the next level; on the
@@ -40,12 +41,19 @@ void MoveInBands(storage::Database& db, std::int64_t boardId, std::optional<std:
     changes.emplace_back(level, toCell, +1);
   }
   std::sort(changes.begin(), changes.end());
-  for (auto [level, cell, delta] : changes) {
-    db.Run(
-        "INSERT INTO score_bands (board_id, level, bucket, players) VALUES ($1, $2, $3, $4) "
-        "ON CONFLICT (board_id, level, bucket) DO UPDATE SET players = score_bands.players + excluded.players",
-        {boardId, level, cell, delta});
+  // One statement for all the cells (at most eight, all different); one
+  // prepared text per number of cells.
+  std::string sql = "INSERT INTO score_bands (board_id, level, bucket, players) VALUES ";
+  storage::Params params{boardId};
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    auto [level, cell, delta] = changes[i];
+    std::size_t n = params.size();
+    sql += (i ? ", ($1, $" : "($1, $") + std::to_string(n + 1) + ", $" + std::to_string(n + 2) + ", $" +
+           std::to_string(n + 3) + ")";
+    params.insert(params.end(), {level, cell, delta});
   }
+  sql += " ON CONFLICT (board_id, level, bucket) DO UPDATE SET players = score_bands.players + excluded.players";
+  db.Run(sql, params);
 }
 
 }  // namespace
@@ -72,8 +80,9 @@ std::int64_t Boards::BoardFor(storage::Database& db, const std::string& gameId, 
 
 Submitted Boards::Submit(const std::string& gameId, const std::string& board, std::int64_t playerId,
                          std::int64_t score, const std::string& customData) {
-  return storage_.writer().Write([&](storage::Database& db) {
-    std::int64_t boardId = BoardFor(db, gameId, board);
+  std::int64_t boardId = 0;
+  Submitted submitted = storage_.writer().Write([&](storage::Database& db) {
+    boardId = BoardFor(db, gameId, board);
     std::string select = "SELECT score FROM scores WHERE board_id = $1 AND player_id = $2";
     select += db.ForUpdate();
     auto rows = db.Run(select, {boardId, playerId});
@@ -97,27 +106,61 @@ Submitted Boards::Submit(const std::string& gameId, const std::string& board, st
     MoveInBands(db, boardId, best, score);
     return Submitted{{1 + PlayersAbove(db, boardId, score), score}, true};
   });
+  std::lock_guard lock(mutex_);
+  boardIds_.emplace(gameId + ":" + board, boardId);  // committed now: safe to remember
+  if (submitted.best) ++versions_[boardId];          // the kept first page is out of date
+  return submitted;
+}
+
+std::vector<Record> Boards::ReadTop(storage::Database& db, std::int64_t boardId, int limit) {
+  std::vector<Record> records;
+  auto rows = db.Run(
+      "SELECT p.unny_id, p.name, s.score, s.custom_data FROM scores s JOIN players p ON p.id = s.player_id "
+      "WHERE s.board_id = $1 ORDER BY s.score DESC, s.reached_at, s.player_id LIMIT $2",
+      {boardId, std::int64_t{limit}});
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    Record record{rows[i].Text(0), rows[i].Text(1), 0, rows[i].Int(2), rows[i].Text(3)};
+    // The page starts at first place, so a rank is the place of the first
+    // record with the same score.
+    record.rank = (i > 0 && record.score == records.back().score) ? records.back().rank
+                                                                    : static_cast<std::int64_t>(i) + 1;
+    records.push_back(std::move(record));
+  }
+  return records;
 }
 
 std::vector<Record> Boards::Top(const std::string& gameId, const std::string& board, int limit) {
   return storage_.Read([&](storage::Database& db) {
-    std::vector<Record> records;
     auto boardId = FindBoard(db, gameId, board, true);
-    if (!boardId) return records;
-    auto rows = db.Run(
-        "SELECT p.unny_id, p.name, s.score, s.custom_data FROM scores s JOIN players p ON p.id = s.player_id "
-        "WHERE s.board_id = $1 ORDER BY s.score DESC, s.reached_at, s.player_id LIMIT $2",
-        {*boardId, std::int64_t{limit}});
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      Record record{rows[i].Text(0), rows[i].Text(1), 0, rows[i].Int(2), rows[i].Text(3)};
-      // The page starts at first place, so a rank is the place of the first
-      // record with the same score.
-      record.rank = (i > 0 && record.score == records.back().score) ? records.back().rank
-                                                                      : static_cast<std::int64_t>(i) + 1;
-      records.push_back(std::move(record));
+    if (!boardId) return std::vector<Record>{};
+    if (limit > kPageSize) return ReadTop(db, *boardId, limit);
+
+    auto now = std::chrono::steady_clock::now();
+    std::uint64_t version = 0, renames = 0;
+    {
+      std::lock_guard lock(mutex_);
+      version = versions_[*boardId];
+      renames = renames_;
+      auto page = firstPages_.find(*boardId);
+      if (page != firstPages_.end() && page->second.version == version && page->second.renames == renames &&
+          now - page->second.readAt < kPageFresh) {
+        const auto& kept = page->second.records;
+        return std::vector<Record>(kept.begin(), kept.begin() + std::min<std::size_t>(limit, kept.size()));
+      }
     }
+    std::vector<Record> records = ReadTop(db, *boardId, kPageSize);
+    std::lock_guard lock(mutex_);
+    firstPages_[*boardId] = Page{version, renames, now, records};
+    records.resize(std::min<std::size_t>(limit, records.size()));
     return records;
   });
+}
+
+void Boards::NameChanged() {
+  std::lock_guard lock(mutex_);
+  // Counted rather than cleared: a page being read right now would
+  // otherwise be kept afterwards with the old name.
+  ++renames_;
 }
 
 std::optional<Standing> Boards::StandingOf(const std::string& gameId, const std::string& board,

@@ -10,7 +10,13 @@
 // four levels of coarseness (the score itself, and the score shifted right
 // by 8, 16 and 24 bits). The players above a score are then the sum of at
 // most 255 neighbouring cells on each level, whatever the board's size.
+//
+// The first page of each board (its first kPageSize records) is kept in
+// memory until a better score reaches the board through this process, or
+// for at most a second (or until a rename), so that writes made by other processes sharing the
+// database show within that second.
 
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -23,6 +29,7 @@
 namespace backend::store {
 
 constexpr std::int64_t kHighestScore = 2147483647;
+constexpr int kPageSize = 100;
 
 struct Record {
   std::string unnyId;
@@ -53,16 +60,29 @@ class Boards {
   std::vector<Record> Top(const std::string& gameId, const std::string& board, int limit);
   // The player's rank and best score, when the player has one on the board.
   std::optional<Standing> StandingOf(const std::string& gameId, const std::string& board, std::int64_t playerId);
+  // A player's display name changed: the kept pages show it no more.
+  void NameChanged();
 
  private:
   // `committed`: read outside a write transaction, so the id may be remembered.
   std::optional<std::int64_t> FindBoard(storage::Database& db, const std::string& gameId, const std::string& board,
                                         bool committed);
   std::int64_t BoardFor(storage::Database& db, const std::string& gameId, const std::string& board);
+  std::vector<Record> ReadTop(storage::Database& db, std::int64_t boardId, int limit);
+
+  struct Page {
+    std::uint64_t version = 0;  // of the board when the page was read
+    std::uint64_t renames = 0;  // renames_ when the page was read
+    std::chrono::steady_clock::time_point readAt;
+    std::vector<Record> records;
+  };
 
   Storage& storage_;
   std::mutex mutex_;
   std::unordered_map<std::string, std::int64_t> boardIds_;  // boards are never removed
+  std::unordered_map<std::int64_t, std::uint64_t> versions_;  // raised by every new best
+  std::uint64_t renames_ = 0;                                  // raised by every rename
+  std::unordered_map<std::int64_t, Page> firstPages_;
 };
 
 }  // namespace backend::store

@@ -31,8 +31,8 @@ class MobileAds {
 
   static void SetRequestConfiguration(const RequestConfiguration& configuration);
   static const RequestConfiguration& GetRequestConfiguration();
-  // Whether the app pauses while a full-screen ad covers it; a setting of the
-  // phone build's bridge, kept here for it.
+  // Whether the app pauses (Application::isPaused) while a full-screen ad
+  // covers it.
   static void SetiOSAppPauseOnBackground(bool pause);
   static bool iOSAppPauseOnBackground();
 

@@ -17,6 +17,11 @@ class Application {
   static NetworkReachability internetReachability() { return reachability_; }
   static void Quit() { quitRequested_ = true; }
   static bool quitRequested() { return quitRequested_; }
+  // Paused, as a phone pauses an app that something else covers (the ads
+  // SDK while a full-screen ad shows): game time stands still and the game
+  // reads no input; real time, the widgets and the drawing go on.
+  static bool isPaused() { return paused_; }
+  static void SetPaused(bool paused) { paused_ = paused; }
 
   // Set up by the launcher from the command line, settings and environment.
   static void SetPlatform(RuntimePlatform p) { platform_ = p; }
@@ -33,7 +38,8 @@ class Application {
   static inline SystemLanguage language_ = SystemLanguage::English;
   static inline NetworkReachability reachability_ = NetworkReachability::ReachableViaLocalAreaNetwork;
   static inline bool quitRequested_ = false;
-  static inline const StaticValues statics_{platform_, language_, reachability_, quitRequested_};
+  static inline bool paused_ = false;
+  static inline const StaticValues statics_{platform_, language_, reachability_, quitRequested_, paused_};
 };
 
 // The phone's vibration motor; logged where there is none.

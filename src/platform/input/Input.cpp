@@ -22,12 +22,19 @@ std::set<KeyCode> keysHeld, keysDown, keysUp;
 void QueueEvent(Event e) { queued.push_back(e); }
 }  // namespace
 
-bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && mouseHeld[static_cast<size_t>(b)]; }
-bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && mouseDown[static_cast<size_t>(b)]; }
-bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && mouseUp[static_cast<size_t>(b)]; }
-bool Input::GetKey(KeyCode k) { return keysHeld.count(k) > 0; }
-bool Input::GetKeyDown(KeyCode k) { return keysDown.count(k) > 0; }
-bool Input::GetKeyUp(KeyCode k) { return keysUp.count(k) > 0; }
+const std::vector<Touch>& Input::touches() {
+  static const std::vector<Touch> none;
+  return heldBack_ ? none : touches_;
+}
+
+bool Input::GetMouseButton(int b) { return !heldBack_ && b >= 0 && b < 3 && mouseHeld[static_cast<size_t>(b)]; }
+bool Input::GetMouseButtonDown(int b) { return !heldBack_ && b >= 0 && b < 3 && mouseDown[static_cast<size_t>(b)]; }
+bool Input::GetMouseButtonUp(int b) { return !heldBack_ && b >= 0 && b < 3 && mouseUp[static_cast<size_t>(b)]; }
+bool Input::GetKey(KeyCode k) { return !heldBack_ && keysHeld.count(k) > 0; }
+bool Input::GetKeyDown(KeyCode k) { return !heldBack_ && keysDown.count(k) > 0; }
+bool Input::GetKeyUp(KeyCode k) { return !heldBack_ && keysUp.count(k) > 0; }
+
+void InputFeed::HoldBackFromGame(bool holdBack) { Input::heldBack_ = holdBack; }
 
 float Input::GetAxis(const std::string& axis) {
   auto held = [](KeyCode a, KeyCode b) { return GetKey(a) || GetKey(b); };
@@ -45,6 +52,7 @@ void InputFeed::MouseButton(int b, bool down) { QueueEvent({Event::Kind::MouseBu
 void InputFeed::Key(KeyCode k, bool down) { QueueEvent({Event::Kind::Key, 0, {}, down, k}); }
 
 void InputFeed::ApplyFrame() {
+  Input::heldBack_ = false;
   auto& touches = Input::touches_;
   // Touches that ended last frame are gone; the rest rest unless they move.
   touches.erase(std::remove_if(touches.begin(), touches.end(),
@@ -122,6 +130,7 @@ void InputFeed::ApplyFrame() {
 
 void InputFeed::Reset() {
   queued.clear();
+  Input::heldBack_ = false;
   Input::touches_.clear();
   Input::mousePosition_ = {};
   mouseHeld.fill(false);

@@ -2,7 +2,9 @@
 // Input state for the current frame: touches, mouse, keys and axes. The
 // window backend or a scenario script queues raw events; the frame loop
 // applies them once per frame in the input moment. Positions are in screen
-// pixels with y up from the bottom edge.
+// pixels with y up from the bottom edge. While the app is paused (a
+// full-screen ad covers it) the widgets still get their pointer events, but
+// the game reads no touches, buttons or keys.
 #include <string>
 #include <vector>
 
@@ -24,9 +26,9 @@ enum class KeyCode { None, Escape, Space, Return, Left, Right, Up, Down, A, D, W
 
 class Input {
  public:
-  static int touchCount() { return static_cast<int>(touches_.size()); }
-  static const Touch& GetTouch(int index) { return touches_.at(static_cast<size_t>(index)); }
-  static const std::vector<Touch>& touches() { return touches_; }
+  static int touchCount() { return static_cast<int>(touches().size()); }
+  static const Touch& GetTouch(int index) { return touches().at(static_cast<size_t>(index)); }
+  static const std::vector<Touch>& touches();
 
   static bool GetMouseButton(int button);
   static bool GetMouseButtonDown(int button);
@@ -42,6 +44,7 @@ class Input {
  private:
   friend class InputFeed;
   static inline std::vector<Touch> touches_;
+  static inline bool heldBack_ = false;
   static inline Vector2 mousePosition_;
 };
 
@@ -58,6 +61,9 @@ class InputFeed {
   static void Key(KeyCode key, bool down);
   // The input moment: turns queued events into this frame's state.
   static void ApplyFrame();
+  // After the widgets have had this frame's events: true keeps the state
+  // from the game until the next input moment.
+  static void HoldBackFromGame(bool holdBack);
   static void Reset();
 };
 

@@ -68,7 +68,8 @@ void Engine::ClearHooks() {
 
 void Engine::Frame(float unscaledDeltaSeconds) {
   World& world = World::Get();
-  TimeControl::BeginFrame(unscaledDeltaSeconds);
+  const bool paused = Application::isPaused();
+  TimeControl::BeginFrame(unscaledDeltaSeconds, paused);
 
   fixedAccumulator += Time::deltaTime();
   constexpr double kStep = Time::fixedDeltaTime;
@@ -85,6 +86,7 @@ void Engine::Frame(float unscaledDeltaSeconds) {
   RunHooks(Phase::Input);
   InputFeed::ApplyFrame();
   EventSystem::Process();
+  InputFeed::HoldBackFromGame(paused);
   SceneManager::AdvanceAsyncLoads();
 
   world.RunStart();

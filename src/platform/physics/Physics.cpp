@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
@@ -16,12 +17,30 @@ namespace {
 // Box2D needs a finite segment; this is far beyond any scene.
 constexpr float kLongestRay = 1e6f;
 
+// The colliders whose outline holds a point: a ray starting there does not
+// see them, whichever of their parts it would leave through or meet again.
+class StartCollector final : public b2QueryCallback {
+ public:
+  explicit StartCollector(b2Vec2 point) : point_(point) {}
+  bool ReportFixture(b2Fixture* fixture) override {
+    if (fixture->TestPoint(point_)) inside.push_back(ColliderOf(*fixture));
+    return true;
+  }
+  std::vector<Handle> inside;
+
+ private:
+  b2Vec2 point_;
+};
+
 class RayCollector final : public b2RayCastCallback {
  public:
-  RayCollector(float length, bool hitTriggers) : length_(length), hitTriggers_(hitTriggers) {}
+  RayCollector(float length, bool hitTriggers, std::vector<Handle> startsIn)
+      : length_(length), hitTriggers_(hitTriggers), startsIn_(std::move(startsIn)) {}
   float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
     if (fixture->IsSensor() && !hitTriggers_) return -1;  // look through it
-    auto* collider = static_cast<Collider*>(ObjectTable::Find(ColliderOf(*fixture)));
+    const Handle owner = ColliderOf(*fixture);
+    if (std::find(startsIn_.begin(), startsIn_.end(), owner) != startsIn_.end()) return -1;
+    auto* collider = static_cast<Collider*>(ObjectTable::Find(owner));
     if (!collider) return -1;
     RaycastHit hit;
     hit.collider = collider;
@@ -36,6 +55,7 @@ class RayCollector final : public b2RayCastCallback {
  private:
   float length_;
   bool hitTriggers_;
+  std::vector<Handle> startsIn_;
 };
 }  // namespace
 
@@ -66,12 +86,17 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
   world.Sync();
   const b2Vec2 from(origin.x, origin.y);
   const b2Vec2 to = from + length * b2Vec2(direction.x / planar, direction.y / planar);
-  RayCollector collector(length, hitTriggers);
+  StartCollector start(from);
+  b2AABB around;
+  around.lowerBound = from;
+  around.upperBound = from;
+  world.simulation().QueryAABB(&start, around);
+  RayCollector collector(length, hitTriggers, std::move(start.inside));
   world.simulation().RayCast(&collector, from, to);
 
   std::vector<RaycastHit>& hits = collector.hits;
   std::stable_sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
-  // A capsule is several fixtures: keep its nearest.
+  // A capsule is several fixtures but one collider: keep its nearest.
   std::vector<RaycastHit> unique;
   for (const RaycastHit& h : hits) {
     const bool seen = std::any_of(unique.begin(), unique.end(), [&](auto& u) { return u.collider == h.collider; });

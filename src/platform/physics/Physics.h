@@ -3,7 +3,9 @@
 //  - Ray casts run in the x-y plane (z of origin and direction is ignored)
 //    against the scene as it is now, including colliders added or moved
 //    since the last step. Triggers are hit unless hitTriggers is false. A
-//    collider the ray starts inside is not hit.
+//    collider is hit once however many parts it has (a capsule is a box and
+//    two circles), and a collider the ray starts inside is not hit at all,
+//    not even by a part it reaches after leaving another.
 //  - An ignored pair never touches and never reports contacts; ignoring
 //    lasts until undone or until either collider is destroyed.
 #include <limits>

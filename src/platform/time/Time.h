@@ -30,9 +30,10 @@ class Time {
 // Advances the clocks; owned by the frame loop.
 class TimeControl {
  public:
-  static void BeginFrame(float unscaledDelta) {
+  // A paused app's game time stands still whatever the time scale.
+  static void BeginFrame(float unscaledDelta, bool paused = false) {
     Time::unscaledDeltaTime_ = unscaledDelta;
-    Time::deltaTime_ = unscaledDelta * (Time::timeScale > 0 ? Time::timeScale : 0);
+    Time::deltaTime_ = paused ? 0 : unscaledDelta * (Time::timeScale > 0 ? Time::timeScale : 0);
     Time::time_ += Time::deltaTime_;
     Time::unscaledTime_ += unscaledDelta;
     ++Time::frameCount_;

@@ -28,7 +28,8 @@ GameObject* BuildContinuePanel(GameObject& canvas, GameObject& gameOverPanel, Ga
   kit::Picture("WalletIcon", *paid, kit::SpritePath("items", "coin"), Anchor::Center(), {-110, 250}, {90, 90});
   Text* wallet = kit::Label("WalletText", *paid, "0", 72, Anchor::Center(), {60, 250}, {260, 100});
   wallet->bold = true;
-  Button* coins = kit::TextButton("ContinueByCoins_Btn", *paid, "PAY 50 COINS", Anchor::Center(), {0, 100},
+  const std::string price = "PAY " + std::to_string(offer->AmountCoins) + " COINS";
+  Button* coins = kit::TextButton("ContinueByCoins_Btn", *paid, price, Anchor::Center(), {0, 100},
                                   kWideButton, palette::kAccent);
   coins->onClick.AddListener(offer, &ContinueGameManager::ContByCoins);
   Button* video = kit::TextButton("ContinueVideo_Btn", *paid, "WATCH A VIDEO", Anchor::Center(), {0, -70},

@@ -7,6 +7,7 @@
 #include "platform/render/Sprite.h"
 #include "run/ScoreManager.h"
 #include "runflow/ButtonManager.h"
+#include "monetisation/BannerWhileShown.h"
 #include "runflow/OnGameOverPanelActivated.h"
 #include "runflow/SelectCharacterInGameOver.h"
 #include "scenes/kit/SceneKit.h"
@@ -51,6 +52,7 @@ void DriverPicture(GameObject& card) {
 GameObject* BuildGameOverPanel(GameObject& canvas, ScoreManager& score, ButtonManager& buttons) {
   GameObject* panel = Card("GameOverPanel", canvas, "GAME OVER", {1000, 1300});
   panel->AddComponent<OnGameOverPanelActivated>();
+  panel->AddComponent<BannerWhileShown>();
   GameObject& card = panel->transform.Find("Card")->gameObject();
 
   score.CurrentScoreText = Figure("ScoreText", card, "SCORE", 300);

@@ -1,6 +1,7 @@
 // The pause menu (resume, restart, home, the sound switch, quit) and the
 // quit question behind it.
 #include "runflow/ButtonManager.h"
+#include "monetisation/BannerWhileShown.h"
 #include "runflow/PauseMenuManager.h"
 #include "scenes/kit/SceneKit.h"
 #include "scenes/newgameplay/HudPanels.h"
@@ -38,6 +39,7 @@ void SoundButton(GameObject& card, ButtonManager& buttons) {
 void BuildPauseMenu(GameObject& canvas, ButtonManager& buttons) {
   GameObject* menu = Card("PauseMenu", canvas, "PAUSED", {900, 1150});
   menu->AddComponent<PauseMenuManager>();
+  menu->AddComponent<BannerWhileShown>();
   GameObject& card = menu->transform.Find("Card")->gameObject();
   MenuButton("Resume_Btn", card, "RESUME", 250, palette::kGo, buttons, &ButtonManager::Resume_Button);
   MenuButton("PauseRestart_Btn", card, "RESTART", 80, palette::kAccent, buttons, &ButtonManager::Restart_Button);

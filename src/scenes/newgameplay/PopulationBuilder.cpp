@@ -1,7 +1,8 @@
 // What the road brings: the traffic car templates with their sensors and
-// honk zones, the coins and coin shapes, speed-ups, obstacles, oil spots and
-// cans, the spawners that place them at the spawn points, the honks, and the
-// walls that clear the road.
+// honk zones, the coins and coin shapes, speed-ups, obstacles and oil spots,
+// the spawners that place them at the spawn points, the honks, and the
+// walls that clear the road. The single-player run has no energy or fuel
+// cans: its car has no energy meter to fill (the online race brings them).
 #include <string>
 #include <vector>
 
@@ -13,10 +14,8 @@
 #include "population/BeepCarCSound.h"
 #include "population/CarBeepSoundManager.h"
 #include "population/EnemyRayCasting.h"
-#include "population/EnergySpawnerNew.h"
 #include "population/Enimey_SpawnerMode2.h"
 #include "population/EnimyScript.h"
-#include "population/FuelCanSpawner.h"
 #include "population/GameOverWall_DestroyEverything.h"
 #include "population/LifeTimerDestroyer.h"
 #include "population/ObstaclesSpawner.h"
@@ -73,10 +72,6 @@ constexpr float kHonkZoneOuter = 1.9f;
 // (3 s) and the player has had a moment to steer: the first reach the car
 // at about 6.5 s.
 constexpr float kFirstHazard = 5;
-
-// Items that do not ride with the road (cans) drift down at the road's
-// cruising speed after its start-up.
-constexpr float kCanSpeed = layout::kStartupSpeedLimit;
 
 // The wall past the bottom of the screen that removes what leaves the road.
 constexpr float kBottomWallY = -16;
@@ -175,7 +170,10 @@ GameObject* Coin(GameObject* go) {
 }
 
 // A coin shape: coins in a pattern under a container that goes once its
-// coins are gone. Offsets run up the road from the spawn point.
+// coins are gone. Offsets run up the road from the spawn point and spread at
+// most 0.6 to either side, so that in an outer lane a bike (the narrowest
+// car) at the drag limit still touches the outermost coin. Coins stand
+// apart by more than their width: touching coins remove each other.
 GameObject* CoinShapeTemplate(const std::string& name, const std::vector<Vector2>& coins) {
   GameObject* shape = GameObject::CreateTemplate(name);
   shape->AddComponent<LifeTimerDestroyer>();
@@ -208,13 +206,6 @@ GameObject* OilSpotTemplate(const std::string& name, float scale) {
   return go;
 }
 
-GameObject* CanTemplate(const std::string& name, const char* tag, const std::string& file) {
-  GameObject* go = RoadItem(GameObject::CreateTemplate(name), tag, file, 1);
-  go->GetComponent<OilSpotMovement>()->OilSpeed = kCanSpeed;
-  Box(*go, {0.7f, 0.9f}, true);
-  return go;
-}
-
 GameObject* SpawnerObject(const std::string& name) {
   GameObject* go = GameObject::Create(name);
   go->tag = run_tags::Spawner;
@@ -243,7 +234,7 @@ void BuildItems(const Ref<SpwonItemPositions>& points) {
   coins->CollectedCoins = Coin(GameObject::CreateTemplate("CollectedCoin"));
   coins->CollectedCoinsOtherShapes = {
       CoinShapeTemplate("CoinLine", {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}),
-      CoinShapeTemplate("CoinArrow", {{0, 0}, {0.6f, 0.9f}, {-0.6f, 0.9f}, {1.2f, 1.8f}, {-1.2f, 1.8f}}),
+      CoinShapeTemplate("CoinArrow", {{0, 0}, {0.4f, 0.9f}, {-0.4f, 0.9f}, {0.6f, 1.8f}, {-0.6f, 1.8f}}),
       CoinShapeTemplate("CoinZigzag",
                         {{0.45f, 0}, {-0.45f, 0.9f}, {0.45f, 1.8f}, {-0.45f, 2.7f}, {0.45f, 3.6f}, {-0.45f, 4.5f}}),
   };
@@ -260,18 +251,6 @@ void BuildItems(const Ref<SpwonItemPositions>& points) {
       OilSpotTemplate("OilSpot", 1),
       OilSpotTemplate("OilSpotLarge", 1.3f),
   };
-
-  GameObject* energyCan = CanTemplate("EnergyCan", run_tags::GasCan, "energy_can");
-  auto* energy = SpawnerObject("EnergySpawner")->AddComponent<EnergySpawnerNew>();
-  energy->itemPositions = points;
-  energy->EnergyCan = energyCan;
-  // The single-player car ignores repair kits, which have no tag of their own.
-  energy->FixTheCar = CanTemplate("FixTheCar", "Untagged", "repair_kit");
-
-  auto* fuel = SpawnerObject("FuelCanSpawner")->AddComponent<FuelCanSpawner>();
-  // The spawner uses entries 1 and 2 only.
-  fuel->Fuel_Can_Extra = {energyCan, CanTemplate("FuelCan", run_tags::GasCan, "fuel_can"),
-                          CanTemplate("BarrelCan", run_tags::BarrelCan, "barrel")};
 }
 
 }  // namespace
@@ -292,8 +271,7 @@ std::vector<std::string> PopulationPictures() {
   for (const TrafficKind& kind : kTraffic) {
     pictures.push_back(kit::SpritePath("vehicles", "traffic_car_" + std::to_string(kind.picture)));
   }
-  for (const char* item : {"coin", "speed_up", "obstacle_0", "obstacle_1", "obstacle_2", "oil_spot", "energy_can",
-                           "repair_kit", "fuel_can", "barrel"}) {
+  for (const char* item : {"coin", "speed_up", "obstacle_0", "obstacle_1", "obstacle_2", "oil_spot"}) {
     pictures.push_back(kit::SpritePath("items", item));
   }
   pictures.push_back(kit::SpritePath("effects", "shadow_car"));

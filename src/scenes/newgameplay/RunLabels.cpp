@@ -1,10 +1,14 @@
 // The key of every fixed label of the run's screens, by its path under the
 // run's canvas.
+#include "localisation/LocalizedText.h"
 #include "localisation/RunTextKeys.h"
+#include "runflow/ContinueGameManager.h"
 #include "scenes/kit/Localise.h"
 #include "scenes/newgameplay/RunSceneParts.h"
 
 namespace scenes::run_parts {
+
+using engine::Transform;
 
 void LocaliseRunLabels(engine::GameObject& canvas) {
   namespace k = text_keys;
@@ -34,6 +38,10 @@ void LocaliseRunLabels(engine::GameObject& canvas) {
       {"GameOverPanel/Card/GameOverRestart_Btn/Text", k::Restart},
       {"GameOverPanel/Card/GameOverHome_Btn/Text", k::Home},
   });
+  // The coin button's text carries the offer's price.
+  Transform* caption = canvas.transform.Find("ContinuePanel/Card/PaidOffer/ContinueByCoins_Btn/Text");
+  canvas.transform.Find("ContinuePanel")->gameObject().GetComponent<ContinueGameManager>()->ContinueByCoinsCaption =
+      caption->gameObject().GetComponent<LocalizedText>();
 }
 
 }  // namespace scenes::run_parts

@@ -12,17 +12,17 @@
 namespace backend_test {
 namespace {
 
-// Starts the binary with stdout on a pipe and stderr in a log file next
-// to nothing (the server's request log is of no use to the tests).
-pid_t Spawn(const std::vector<std::string>& args, int& readEnd) {
+// Starts the binary with stdout on a pipe and stderr in `logFile`, or
+// nowhere (BACKEND_TEST_LOG set: on the test's own standard error).
+pid_t Spawn(const std::vector<std::string>& args, int& readEnd, const std::string& logFile = "") {
   int fds[2];
   if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
   pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
     dup2(fds[1], STDOUT_FILENO);
-    int quiet = open("/dev/null", O_WRONLY);
-    if (!getenv("BACKEND_TEST_LOG")) dup2(quiet, STDERR_FILENO);
+    int log = open(logFile.empty() ? "/dev/null" : logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (!logFile.empty() || !getenv("BACKEND_TEST_LOG")) dup2(log, STDERR_FILENO);
     close(fds[0]);
     close(fds[1]);
     std::vector<char*> argv;
@@ -44,11 +44,11 @@ std::vector<std::string> Arguments(const std::string& db, std::vector<std::strin
 
 }  // namespace
 
-BackendProcess::BackendProcess(const std::string& db, std::vector<std::string> extra) {
+BackendProcess::BackendProcess(const std::string& db, std::vector<std::string> extra, const std::string& logFile) {
   std::vector<std::string> args = Arguments(db, {"--listen", "127.0.0.1:0", "--threads", "32"});
   args.insert(args.end(), extra.begin(), extra.end());
   int out = -1;
-  pid_ = Spawn(args, out);
+  pid_ = Spawn(args, out, logFile);
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (firstLine_.find('\n') == std::string::npos) {
     int left = static_cast<int>(

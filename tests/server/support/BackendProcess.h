@@ -13,8 +13,9 @@ namespace backend_test {
 class BackendProcess {
  public:
   // Starts the server with `--listen 127.0.0.1:0 --db DB` and `extra`
-  // arguments, and waits for its "listening on" line.
-  BackendProcess(const std::string& db, std::vector<std::string> extra = {});
+  // arguments, and waits for its "listening on" line. Its log (standard
+  // error) goes to `logFile`, or nowhere.
+  BackendProcess(const std::string& db, std::vector<std::string> extra = {}, const std::string& logFile = "");
   ~BackendProcess();
   BackendProcess(const BackendProcess&) = delete;
   BackendProcess& operator=(const BackendProcess&) = delete;

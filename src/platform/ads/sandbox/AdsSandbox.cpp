@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ads/MobileAds.h"
+#include "platform/app/Application.h"
 #include "platform/app/Settings.h"
 #include "platform/log/Debug.h"
 #include "platform/state/ProcessState.h"
@@ -61,6 +62,7 @@ bool AdsSandbox::FullScreenAdOnScreen() {
 
 void AdsSandbox::PutOnScreen(std::shared_ptr<Ad> ad, Ref<GameObject> canvas) {
   onScreen = {std::move(ad), canvas};
+  if (MobileAds::iOSAppPauseOnBackground()) Application::SetPaused(true);
 }
 
 void AdsSandbox::TakeOffScreen(const Ad& ad) {
@@ -70,6 +72,7 @@ void AdsSandbox::TakeOffScreen(const Ad& ad) {
     Destroy(canvas);
   }
   onScreen = {};
+  Application::SetPaused(false);
 }
 
 namespace {

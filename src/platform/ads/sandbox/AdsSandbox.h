@@ -33,6 +33,9 @@ class AdsSandbox {
   static std::optional<AdError> LoadAnswer(AdFormat format, const std::string& adUnitId);
 
   // The full-screen ad on the screen, kept alive while its canvas is there.
+  // When the game asked the SDK to pause it behind full-screen ads
+  // (MobileAds::SetiOSAppPauseOnBackground), the app is paused until the ad
+  // is taken down.
   static bool FullScreenAdOnScreen();
   static void PutOnScreen(std::shared_ptr<Ad> ad, Ref<GameObject> canvas);
   // Takes `ad`'s canvas down, if `ad` is the one on the screen.
