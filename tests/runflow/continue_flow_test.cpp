@@ -151,8 +151,8 @@ TEST(ContinueOffer, AVideoContinueKeepsTheBalanceAsBankedAtTheStop) {
   EXPECT_GT(testmovecar::SavedTimer2, 0);
 }
 
-// Records the leaderboard reports.
-class RecordingSocialBackend : public SocialBackend {
+// Records the leaderboard reports (and logs the rest).
+class RecordingSocialBackend : public LoggingSocialBackend {
  public:
   struct Report {
     std::string leaderboard;

@@ -27,4 +27,8 @@ void LoggingSocialBackend::ReportLeaderboardScore(const std::string& leaderboard
   Debug::Log(line.str());
 }
 
+void LoggingSocialBackend::SetDisplayName(const std::string& displayName) {
+  Debug::Log("social: display name \"" + displayName + "\"");
+}
+
 }  // namespace engine

@@ -17,6 +17,9 @@ class SocialBackend {
   // Records `score` on the named leaderboard. No answer is awaited.
   virtual void ReportLeaderboardScore(const std::string& leaderboard, float score,
                                       const std::string& customData) = 0;
+  // Renames the signed-in player: the name others see on the leaderboards.
+  // The player's identity stays. No answer is awaited.
+  virtual void SetDisplayName(const std::string& displayName) = 0;
 
   // The client in use.
   static SocialBackend& Current();
@@ -28,6 +31,7 @@ class SocialBackend {
 class LoggingSocialBackend : public SocialBackend {
  public:
   void ReportLeaderboardScore(const std::string& leaderboard, float score, const std::string& customData) override;
+  void SetDisplayName(const std::string& displayName) override;
 };
 
 }  // namespace engine

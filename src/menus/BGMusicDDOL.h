@@ -1,0 +1,12 @@
+#pragma once
+// The background music object: it lives across scene loads, and the first
+// one wins (a later copy, from the menu loaded again, removes itself). The
+// menu finds its audio source by the object's tag "BG_Music".
+#include "platform/core/MonoBehaviour.h"
+#include "platform/core/Ref.h"
+
+class BGMusicDDOL : public engine::Script<BGMusicDDOL> {
+ public:
+  static inline engine::Ref<BGMusicDDOL> Instance;
+  void Awake() override;
+};

@@ -1,0 +1,10 @@
+#pragma once
+// Keeps its (root) object across scene loads. When its scene is loaded
+// again, the copy finds the surviving object of the same name and removes
+// itself, so there is never more than one.
+#include "platform/core/MonoBehaviour.h"
+
+class DDOL : public engine::Script<DDOL> {
+ public:
+  void Start() override;
+};
