@@ -34,6 +34,14 @@ SystemLanguage LanguageOf(const Options& o) {
   return SystemLanguage::English;
 }
 
+// The window and the headless runner play a phone, so the phone's rules
+// (the back key on Escape) hold on a desktop too.
+RuntimePlatform PlatformOf(const std::string& name) {
+  if (name == "ios") return RuntimePlatform::IPhonePlayer;
+  if (name == "linux") return RuntimePlatform::LinuxPlayer;
+  return RuntimePlatform::Android;
+}
+
 void ApplyPreset(const PrefPreset& p) {
   switch (p.type) {
     case PrefPreset::Type::String: PlayerPrefs::SetString(p.key, p.stringValue); break;
@@ -60,6 +68,7 @@ bool Boot(const Options& o, std::string& error) {
   Random::InitState(seed);
   Application::SetSystemLanguage(LanguageOf(o));
   Application::SetInternetReachable(Settings::GetBool("internetReachable", true));
+  Application::SetPlatform(PlatformOf(Settings::GetString("device.platform", "android")));
 
   const std::string profile = o.profile.empty() ? DefaultProfileFolder() : o.profile;
   PlayerPrefs::Open(profile);

@@ -2,4 +2,4 @@
 
 #include "menus/PersistentObject.h"
 
-void Background_Music::Start() { menus::KeepOnlyOne(gameObject()); }
+void Background_Music::Awake() { menus::KeepOnlyOne(gameObject()); }

@@ -2,4 +2,4 @@
 
 #include "menus/PersistentObject.h"
 
-void DDOL::Start() { menus::KeepOnlyOne(gameObject()); }
+void DDOL::Awake() { menus::KeepOnlyOne(gameObject()); }

@@ -1,8 +1,8 @@
 #pragma once
-// What the persistent components share: the object lives across scene
-// loads, and a scene loaded again does not add a second one. An object
-// reloaded with its scene finds the one that survived (same name, already
-// persistent) and removes itself.
+// What the persistent components share: the (root) object lives across
+// scene loads, and a scene loaded again does not add a second one. An
+// object reloaded with its scene finds the one that survived (same name,
+// already persistent) and removes itself.
 namespace engine {
 class GameObject;
 }

@@ -151,8 +151,8 @@ TEST(ContinueOffer, AVideoContinueKeepsTheBalanceAsBankedAtTheStop) {
   EXPECT_GT(testmovecar::SavedTimer2, 0);
 }
 
-// Records the leaderboard reports (and logs the rest).
-class RecordingSocialBackend : public LoggingSocialBackend {
+// Records the leaderboard reports.
+class RecordingSocialBackend : public SocialBackend {
  public:
   struct Report {
     std::string leaderboard;
@@ -233,7 +233,7 @@ TEST_F(GameOverTest, ShowingTheScoreFromTheOfferOpensTheGameOverPanelAndRestartA
   // The offer was left for the score: this run's crash ends it.
   ASSERT_TRUE(game.PlayUntil(GameOverShown, 8));
 
-  game.Play(R"([{"click":"GameOverHome_Btn"},{"when":"Play_Btn","click":"Play_Btn"}])", 0.5);
+  game.Play(R"([{"click":"GameOverHome_Btn"},{"when":"PlayNormal_Btn","click":"PlayNormal_Btn"}])", 1.5);
   EXPECT_EQ(SceneManager::loadedScenes(), (std::vector<std::string>{"NewGamePlay", "NewGamePlay", "MainMenu",
                                                                      "NewGamePlay"}));
   EXPECT_EQ(Time::timeScale, 1);

@@ -27,7 +27,7 @@ void LoggingSocialBackend::ReportLeaderboardScore(const std::string& leaderboard
   Debug::Log(line.str());
 }
 
-void LoggingSocialBackend::SetDisplayName(const std::string& displayName) {
+void SocialBackend::SetDisplayName(const std::string& displayName) {
   Debug::Log("social: display name \"" + displayName + "\"");
 }
 

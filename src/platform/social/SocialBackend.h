@@ -18,8 +18,9 @@ class SocialBackend {
   virtual void ReportLeaderboardScore(const std::string& leaderboard, float score,
                                       const std::string& customData) = 0;
   // Renames the signed-in player: the name others see on the leaderboards.
-  // The player's identity stays. No answer is awaited.
-  virtual void SetDisplayName(const std::string& displayName) = 0;
+  // The player's identity stays. No answer is awaited. A client that cannot
+  // rename writes the request to the debug log.
+  virtual void SetDisplayName(const std::string& displayName);
 
   // The client in use.
   static SocialBackend& Current();
@@ -31,7 +32,6 @@ class SocialBackend {
 class LoggingSocialBackend : public SocialBackend {
  public:
   void ReportLeaderboardScore(const std::string& leaderboard, float score, const std::string& customData) override;
-  void SetDisplayName(const std::string& displayName) override;
 };
 
 }  // namespace engine
