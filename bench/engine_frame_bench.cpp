@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/World.h"
 #include "platform/loop/Engine.h"
 #include "platform/time/Time.h"

@@ -8,7 +8,7 @@
 
 #include "app/GameBoot.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/loop/Engine.h"
 #include "platform/time/Time.h"
 
@@ -17,7 +17,9 @@ using namespace engine;
 namespace {
 
 // Boots the run as the headless game does, with the demo driver steering
-// so the run goes on, and drives it for `seconds` of game time.
+// so the run goes on, and drives it for `seconds` of game time. The boot
+// resets every registered static, so each repetition starts as a fresh
+// process would (not with the last repetition's crash pausing the traffic).
 class Run {
  public:
   explicit Run(double seconds) {

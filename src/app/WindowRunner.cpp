@@ -1,7 +1,5 @@
 #include "app/WindowRunner.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstdio>
@@ -17,6 +15,7 @@
 #include "platform/log/Debug.h"
 #include "platform/loop/Engine.h"
 #include "platform/sdl/EventPump.h"
+#include "platform/sdl/FrameClock.h"
 #include "platform/sdl/FrameRenderer.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/MixerAudio.h"
@@ -54,9 +53,7 @@ void SaveNumbered(const sdl::GameWindow& window) {
 // Everything the window run opens, closed in the reverse order: the scene
 // (and its sounds) before the audio device, textures before the window.
 struct WindowSession {
-  struct SdlShutdown {
-    ~SdlShutdown() { SDL_Quit(); }
-  } sdlShutdown;  // members end in reverse order: this one last
+  sdl::SdlShutdown sdlShutdown;  // members end in reverse order: this one last
   sdl::GameWindow window;
   std::unique_ptr<sdl::FrameRenderer> renderer;
   bool booted = false;
@@ -111,17 +108,13 @@ int RunWindow(const Options& o) {
   // Without a display's vsync (offscreen, whatever the renderer claims, or a
   // renderer without it) the loop keeps itself to 60 frames a second.
   const bool paced = windowOptions.hidden || !session.window.hasVsync();
-  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter();
+  sdl::FrameClock clock;
   while (true) {
     events.Poll();
     if (events.quitRequested()) break;
     session.window.SyncScreenSize();
 
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const double elapsed = static_cast<double>(now - last) / ticksPerSecond;
-    last = now;
-    Engine::Frame(static_cast<float>(std::min(elapsed, kLongestFrame)));
+    Engine::Frame(static_cast<float>(std::min(clock.Lap(), kLongestFrame)));
 
     if (o.screenshotAt && Time::unscaledTime() >= *o.screenshotAt) {
       return session.window.SaveScreenshot(o.screenshotFile, error) ? 0 : Fail(error);
@@ -131,10 +124,7 @@ int RunWindow(const Options& o) {
     session.window.Present();
     if (o.seconds > 0 && Time::unscaledTime() >= o.seconds) break;
     if (Application::quitRequested() || (script && script->stopRequested())) break;
-    if (paced) {
-      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
-      if (spent < kPacedFrame) SDL_Delay(static_cast<Uint32>((kPacedFrame - spent) * 1000));
-    }
+    if (paced) clock.SleepUntilSinceLap(kPacedFrame);
   }
   if (o.screenshotAt) return Fail("the run ended before the screenshot time");
   return 0;

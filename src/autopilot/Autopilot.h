@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/core/Math.h"
+#include "platform/state/ProcessState.h"
 
 namespace autopilot {
 
@@ -23,6 +24,8 @@ class Autopilot {
   static inline std::optional<engine::Vector2> finger_;  // screen position while down
   static inline int targetLane_ = -1;
   static inline float fingerToCar_ = 0;  // world x offset taken when the finger went down
+ private:
+  static inline const engine::StaticValues statics_{finger_, targetLane_, fingerToCar_};
 };
 
 }  // namespace autopilot

@@ -14,8 +14,9 @@
 #include <vector>
 
 #include "localisation/LocalizedTextManager.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/state/ProcessState.h"
 
 // The texts shipped with the game, under assets/.
 inline constexpr const char* kLocalizationFile = "localization/texts.json";
@@ -67,4 +68,6 @@ class LocalizationManager : public engine::Script<LocalizationManager> {
   // block. A malformed text keeps the tables as they were; a key repeated
   // within a block ends the load there, with the tables read so far.
   void LoadTables(const std::string& text, const std::string& source);
+ private:
+  static inline const engine::StaticValues statics_{instance, refreshPlayerDetails};
 };

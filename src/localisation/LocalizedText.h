@@ -13,9 +13,10 @@
 #include <string>
 
 #include "platform/core/Color.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
+#include "platform/state/ProcessState.h"
 
 class LocalizedText : public engine::Script<LocalizedText> {
  public:
@@ -62,4 +63,6 @@ class LocalizedText : public engine::Script<LocalizedText> {
   // Refreshes this label from the manager in use. While the current language
   // has no table (not loaded, or the load failed) the label is left as it is.
   void ChangeValue();
+ private:
+  static inline const engine::StaticValues statics_{ins};
 };

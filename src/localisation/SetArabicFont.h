@@ -5,8 +5,9 @@
 // Scene data: NewArabicFont, NewEnglishFont.
 #include <string>
 
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/state/ProcessState.h"
 
 class SetArabicFont : public engine::Script<SetArabicFont> {
  public:
@@ -16,4 +17,6 @@ class SetArabicFont : public engine::Script<SetArabicFont> {
   static inline engine::Ref<SetArabicFont> inst;
 
   void Awake() override { inst = this; }
+ private:
+  static inline const engine::StaticValues statics_{inst};
 };

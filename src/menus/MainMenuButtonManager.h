@@ -14,8 +14,9 @@
 #include "menus/PlayerRank.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/state/ProcessState.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -89,4 +90,6 @@ class MainMenuButtonManager : public engine::Script<MainMenuButtonManager> {
   void ShowSoundFaces(bool on);
   void ShowMusicFaces(bool on);
   void PlayStartJingle();
+
+  static inline const engine::StaticValues statics_{mainMenuButtonManager, popup_for_once, testArray};
 };

@@ -7,8 +7,9 @@
 // (the leaderboard's pictures and rank line, filled by the leaderboard).
 #include <vector>
 
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/state/ProcessState.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -26,4 +27,7 @@ class MainMenuManagerNew : public engine::Script<MainMenuManagerNew> {
   void Start() override;
   // Every image of OtherPlayerImages shows `avatar`; stops at the first failure.
   void SetOtherPlayerImages(const engine::SpritePtr& avatar);
+
+ private:
+  static inline const engine::StaticValues statics_{firstTime, inst};
 };

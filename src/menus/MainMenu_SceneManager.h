@@ -16,8 +16,9 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/state/ProcessState.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -83,4 +84,6 @@ class MainMenu_SceneManager : public engine::Script<MainMenu_SceneManager> {
   void SaveTypedName();
   void StartOnlineMode(const std::string& scene);
   static void RefreshAllTexts();
+
+  static inline const engine::StaticValues statics_{mainMenu_SceneManager, IsInMainMenu, IsCarShopIn};
 };

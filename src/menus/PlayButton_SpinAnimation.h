@@ -2,7 +2,7 @@
 // The play button's animation: "animation" once, then "animation2" looping.
 //
 // Scene data: skeleton (the button's frame-animated graphic with both animations).
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/SkeletonGraphic.h"
 

@@ -9,8 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/state/ProcessState.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
@@ -34,4 +35,6 @@ class ProgressSceneLoader : public engine::Script<ProgressSceneLoader> {
 
  private:
   engine::Routine BeginLoad(std::string sceneName);
+
+  static inline const engine::StaticValues statics_{Instance};
 };

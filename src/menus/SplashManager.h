@@ -7,8 +7,9 @@
 // Scene data: MainComponentsRect, SplashComponents, Background. A button
 // on the overlay may be bound to SplashScreenOutANDMainMenuIn to skip it.
 #include "platform/core/GameObject.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/state/ProcessState.h"
 #include "platform/routines/Routine.h"
 #include "platform/ui/RectTransform.h"
 
@@ -31,4 +32,6 @@ class SplashManager : public engine::Script<SplashManager> {
 
  private:
   engine::Routine StartUsingSplashScreenForXSeconds();
+
+  static inline const engine::StaticValues statics_{StartSplashScreenForOnce, inst};
 };

@@ -6,7 +6,7 @@
 //
 // Scene data: SplashAnimation, LogoSplashImage.
 #include "platform/core/GameObject.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/routines/Routine.h"
 #include "platform/ui/Image.h"

@@ -3,7 +3,7 @@
 // a button that reports the best distance, and the way back to the menu.
 //
 // Scene data: GuestNameText, StatusText.
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
 

@@ -3,7 +3,7 @@
 // and again.
 //
 // Scene data: EndTime (seconds, 10 by default), Image360 (a radial filled image).
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Image.h"
 

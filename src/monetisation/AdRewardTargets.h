@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/state/ProcessState.h"
+
 struct AdRewardTargets {
   // MainMenuButtonManager.UpdateScoreText(): the main menu's coin texts.
   static inline std::function<void()> UpdateScoreText;
@@ -21,4 +23,6 @@ struct AdRewardTargets {
     if (!target) throw std::runtime_error(name + " is not connected to the ad reward");
     return target;
   }
+ private:
+  static inline const engine::StaticValues statics_{UpdateScoreText, AvilableCoins, Restart_Button};
 };

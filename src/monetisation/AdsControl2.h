@@ -13,8 +13,9 @@
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/ads/RewardedAd.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/state/ProcessState.h"
 
 class AdsControl2 : public engine::Script<AdsControl2> {
  public:
@@ -44,4 +45,6 @@ class AdsControl2 : public engine::Script<AdsControl2> {
  private:
   engine::AdRequest TestRequest() const;
   void PayForClosedAd();
+ private:
+  static inline const engine::StaticValues statics_{Instance};
 };

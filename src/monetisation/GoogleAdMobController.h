@@ -19,9 +19,10 @@
 #include "platform/ads/BannerView.h"
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/RewardedAd.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Signal.h"
+#include "platform/state/ProcessState.h"
 
 class GoogleAdMobController : public engine::Script<GoogleAdMobController> {
  public:
@@ -71,4 +72,6 @@ class GoogleAdMobController : public engine::Script<GoogleAdMobController> {
 
  private:
   void HandleInitCompleteAction();
+ private:
+  static inline const engine::StaticValues statics_{inst};
 };

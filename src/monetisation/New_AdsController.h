@@ -14,7 +14,8 @@
 #include "platform/ads/BannerView.h"
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/RewardedAd.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
+#include "platform/state/ProcessState.h"
 
 class New_AdsController : public engine::Script<New_AdsController> {
  public:
@@ -44,4 +45,6 @@ class New_AdsController : public engine::Script<New_AdsController> {
   void ShowInterstitial();
   void ShowRewardedAd();
   void HandleUserEarnedReward();
+ private:
+  static inline const engine::StaticValues statics_{AdsStartedForOnce, isVideoRewordingIsDone};
 };

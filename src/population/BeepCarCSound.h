@@ -3,7 +3,7 @@
 // honks, flashes and pays the player 2 or 3 coins.
 //
 // Scene data: beepAnimation (the flash, hidden until a honk).
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/render/SpriteRenderer.h"
 

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "platform/audio/AudioSource.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/state/ProcessState.h"
 
 class CarBeepSoundManager : public engine::Script<CarBeepSoundManager> {
  public:
@@ -17,4 +18,6 @@ class CarBeepSoundManager : public engine::Script<CarBeepSoundManager> {
 
   void Awake() override;
   void PlayrandomSound();
+ private:
+  static inline const engine::StaticValues statics_{inst};
 };

@@ -3,7 +3,7 @@
 // every 13.3 s starts it on every third tick and clears it at the next.
 //
 // Scene data: skeletonGraphic (with an animation named "animation").
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/SkeletonGraphic.h"
 

@@ -5,7 +5,7 @@
 //
 // The ray looks for solid things only: the zones and sensors it passes
 // through are triggers.
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 
 class EnemyRayCasting : public engine::Script<EnemyRayCasting> {
  public:

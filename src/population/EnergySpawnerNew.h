@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "population/SpwonItemPositions.h"
+#include "platform/state/ProcessState.h"
 
 class EnergySpawnerNew : public engine::Script<EnergySpawnerNew> {
  public:
@@ -37,4 +38,6 @@ class EnergySpawnerNew : public engine::Script<EnergySpawnerNew> {
 
  private:
   void PlaceAtAnyLane(const engine::GameObject& original, engine::Vector3 eulerAngles);
+ private:
+  static inline const engine::StaticValues statics_{inst};
 };

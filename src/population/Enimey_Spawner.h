@@ -11,8 +11,9 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/state/ProcessState.h"
 
 class Enimey_Spawner : public engine::Script<Enimey_Spawner> {
  public:
@@ -40,4 +41,6 @@ class Enimey_Spawner : public engine::Script<Enimey_Spawner> {
   // The first car's template, or -1 for none this tick.
   static int DrawFirstTemplate();
   void Place(int carTemplate, engine::Vector2 position);
+ private:
+  static inline const engine::StaticValues statics_{ES, randomPosition};
 };

@@ -14,10 +14,11 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/random/Random.h"
 #include "population/SpwonItemPositions.h"
+#include "platform/state/ProcessState.h"
 
 class Enimey_SpawnerMode2 : public engine::Script<Enimey_SpawnerMode2> {
  public:
@@ -79,4 +80,6 @@ class Enimey_SpawnerMode2 : public engine::Script<Enimey_SpawnerMode2> {
   engine::Vector3 SpawnPoint(int lane) const;
   void Place(int carTemplate, engine::Vector3 position);
   void SpawnSharedCar();
+ private:
+  static inline const engine::StaticValues statics_{EnimeyWalkMode, RATIO_CHANCE_ThreeCars, RATIO_CHANCE_TwoCars, RATIO_CHANCE_OneCar, RATIO_TOTAL, ES, randomPosition};
 };

@@ -15,10 +15,11 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/physics/Rigidbody.h"
 #include "run/RoadRider.h"
+#include "platform/state/ProcessState.h"
 
 class EnimyScript : public engine::Script<EnimyScript>, public RoadRider {
  public:
@@ -77,4 +78,6 @@ class EnimyScript : public engine::Script<EnimyScript>, public RoadRider {
   int ReactingLane() const;
   void Swerve(int lane);
   void HandOverSpeed(int lane);
+ private:
+  static inline const engine::StaticValues statics_{inst};
 };

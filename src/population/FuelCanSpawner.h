@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 
 class FuelCanSpawner : public engine::Script<FuelCanSpawner> {

@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "population/SpwonItemPositions.h"
+#include "platform/state/ProcessState.h"
 
 class ObstaclesSpawner : public engine::Script<ObstaclesSpawner> {
  public:
@@ -31,4 +32,6 @@ class ObstaclesSpawner : public engine::Script<ObstaclesSpawner> {
   void StopInvoking();
   // Registers the obstacle timer again: first delay, then every 6 s.
   void ResumeInvoking();
+ private:
+  static inline const engine::StaticValues statics_{inst};
 };

@@ -7,7 +7,7 @@
 //
 // Scene data: OilSpeed (items that do not ride with the road). The item
 // needs a rigid body (kinematic) for its trigger to meet other items.
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "run/RoadRider.h"
 
 class OilSpotMovement : public engine::Script<OilSpotMovement>, public RoadRider {

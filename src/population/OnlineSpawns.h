@@ -13,6 +13,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/state/ProcessState.h"
 
 class SharedSpawnMessages {
  public:
@@ -35,4 +36,6 @@ struct OnlineSpawns {
   static bool IsMasterPhone() { return IsMaster && IsMaster(); }
   // Throws engine::MissingReferenceError when no sender is set.
   static SharedSpawnMessages& Sender();
+ private:
+  static inline const engine::StaticValues statics_{IsMaster, Messages};
 };

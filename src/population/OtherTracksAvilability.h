@@ -5,7 +5,7 @@
 // lane away from lane 1). Anything it meets but the player, the screen zone,
 // the road walls and the lane volumes marks its lane as blocked for good.
 // The car hears every entry of its sensors as its own.
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 
 class OtherTracksAvilability : public engine::Script<OtherTracksAvilability> {
  public:

@@ -4,7 +4,7 @@
 //
 // Scene data: none; `angle` starts from the object's own angles.
 #include "platform/core/Math.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 
 class Rotate : public engine::Script<Rotate> {
  public:

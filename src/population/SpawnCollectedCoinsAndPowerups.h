@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "population/SpwonItemPositions.h"
+#include "platform/state/ProcessState.h"
 
 class SpawnCollectedCoinsAndPowerups : public engine::Script<SpawnCollectedCoinsAndPowerups> {
  public:
@@ -46,4 +47,6 @@ class SpawnCollectedCoinsAndPowerups : public engine::Script<SpawnCollectedCoins
   void PlaceOnTheRoad(const engine::GameObject& original, engine::Vector3 eulerAngles);
   // The online race: the master's drawn lane, or the last one it shared.
   void PlaceShared(const engine::GameObject& original);
+ private:
+  static inline const engine::StaticValues statics_{inst};
 };

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 
 class SpwonItemPositions : public engine::Script<SpwonItemPositions> {

@@ -10,7 +10,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Camera.h"
 

@@ -2,7 +2,7 @@
 // A shadow copy of a textured surface: takes over its renderer's material.
 //
 // Scene data: parentMaterial. The object carries its own SpriteRenderer.
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/render/SpriteRenderer.h"
 

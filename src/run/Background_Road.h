@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Material.h"
+#include "platform/state/ProcessState.h"
 
 class BackgroundShadowParent;
 
@@ -49,4 +50,6 @@ class Background_Road : public engine::Script<Background_Road> {
  private:
   void ShowTransitionsByDistance(int distance);
   void ShowSurface(int surface);
+ private:
+  static inline const engine::StaticValues statics_{speed, inst, IsPasueEverything};
 };

@@ -6,7 +6,7 @@
 // Scene data: poundary_MinX, poundary_MaxX, rotationSpeed; optionally speed
 // and rotateAngel.
 #include "platform/core/Math.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 
 class Car_controller : public engine::Script<Car_controller> {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // Shows the player's banked coins on the label of its own object, refreshed
 // whenever the object is shown or hidden.
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
 

@@ -1,8 +1,9 @@
 #pragma once
 // A fill bar showing FixCar_Value out of maxHealth on the image of its object.
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Image.h"
+#include "platform/state/ProcessState.h"
 
 class FixCar_BarScript1 : public engine::Script<FixCar_BarScript1> {
  public:
@@ -13,4 +14,6 @@ class FixCar_BarScript1 : public engine::Script<FixCar_BarScript1> {
 
   void Start() override;
   void Update() override;
+ private:
+  static inline const engine::StaticValues statics_{FixCar_Value};
 };

@@ -1,7 +1,8 @@
 #pragma once
 // A fuel dial turned to a value by a static call; one live dial at a time.
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/state/ProcessState.h"
 
 class FuelMeter : public engine::Script<FuelMeter> {
  public:
@@ -15,4 +16,6 @@ class FuelMeter : public engine::Script<FuelMeter> {
   static float GetFuelMeterAngle();
   // Makes `z` the dial's full mark and turns the needle there.
   static void SetFuelMeterAngle(float z);
+ private:
+  static inline const engine::StaticValues statics_{MinAngle, MaxAngle, fuelMeter};
 };

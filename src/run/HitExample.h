@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/state/ProcessState.h"
 
 class HitExample : public engine::Script<HitExample> {
  public:
@@ -45,4 +46,6 @@ class HitExample : public engine::Script<HitExample> {
  private:
   engine::Routine PushIntoNextLane(float delay);
   void PlayParticles();
+ private:
+  static inline const engine::StaticValues statics_{inst};
 };

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/input/Input.h"
 #include "platform/time/Time.h"

@@ -12,9 +12,10 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "run/Boundary.h"
+#include "platform/state/ProcessState.h"
 
 class HitExample;
 
@@ -60,4 +61,6 @@ class NewCarMovement : public engine::Script<NewCarMovement> {
 
  private:
   void DragSteering();
+ private:
+  static inline const engine::StaticValues statics_{inst};
 };

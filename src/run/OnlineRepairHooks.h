@@ -6,7 +6,11 @@
 //   GameOverForNewFixCar(): end the online run on too much damage.
 #include <functional>
 
+#include "platform/state/ProcessState.h"
+
 struct OnlineRepairHooks {
   static inline std::function<void(bool)> AlertForNewFixCar;
   static inline std::function<void()> GameOverForNewFixCar;
+ private:
+  static inline const engine::StaticValues statics_{AlertForNewFixCar, GameOverForNewFixCar};
 };

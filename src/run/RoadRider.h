@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/state/ProcessState.h"
 // What rides down the road on top of it: traffic cars and road items. They
 // belong to the road population, which builds on the run core, so the run
 // core reaches them only through this: the crash stops their own speed and
@@ -20,4 +21,6 @@ class RoadRider {
   RoadRider(const RoadRider&) = default;
   RoadRider& operator=(const RoadRider&) = default;
   ~RoadRider() = default;
+ private:
+  static inline const engine::StaticValues statics_{TrafficPaused, ItemsPaused};
 };

@@ -5,9 +5,10 @@
 //
 // Scene data: GameView_CurrentScore, HighScore_DistanceText,
 // CurrentScoreText, AvilableMoneyScoreText, InScreen_CurrentAmountOfMoney.
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
+#include "platform/state/ProcessState.h"
 
 class ScoreManager : public engine::Script<ScoreManager> {
  public:
@@ -33,4 +34,6 @@ class ScoreManager : public engine::Script<ScoreManager> {
   static void GameOver();
   // Removes one object of each kind of road traffic and item.
   static void OtherDestroyerOther();
+ private:
+  static inline const engine::StaticValues statics_{CurrentDistanceTraveled, CoinCollectedCounter, GamesPlayed, inst};
 };

@@ -4,9 +4,10 @@
 //
 // Scene data: parantSprite (optional: the parent's SpriteRenderer is used
 // when it is not set). The object carries its own SpriteRenderer.
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/state/ProcessState.h"
 
 class ShadowParent : public engine::Script<ShadowParent> {
  public:
@@ -18,4 +19,6 @@ class ShadowParent : public engine::Script<ShadowParent> {
   void Update() override;
 
   void ChangeShadowSprite();
+ private:
+  static inline const engine::StaticValues statics_{inst};
 };

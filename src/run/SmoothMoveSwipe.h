@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/core/Math.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 
 class SmoothMoveSwipe : public engine::Script<SmoothMoveSwipe> {
  public:

@@ -1,7 +1,8 @@
 #pragma once
 // A speed dial turned to a value by a static call; one live dial at a time.
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/state/ProcessState.h"
 
 class SpeedometerTest : public engine::Script<SpeedometerTest> {
  public:
@@ -12,4 +13,6 @@ class SpeedometerTest : public engine::Script<SpeedometerTest> {
   void Start() override { speedometerTest = this; }
 
   static void ChangeSpeedometerAngle(float value, float min, float max);
+ private:
+  static inline const engine::StaticValues statics_{MinAngle, MaxAngle, speedometerTest};
 };

@@ -21,11 +21,12 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/state/ProcessState.h"
 
 class TestMovement : public engine::Script<TestMovement> {
  public:
@@ -92,4 +93,6 @@ class TestMovement : public engine::Script<TestMovement> {
   bool ReachedTarget(const engine::GameObject& piece) const;
   void MoveToTop(engine::GameObject& piece);
   void FinishTransition();
+ private:
+  static inline const engine::StaticValues statics_{inst, CounterFrom3ToFour, CounterFromRoadToNextRoad};
 };

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/state/ProcessState.h"
 
 class TransitionRoadMovement : public engine::Script<TransitionRoadMovement> {
  public:
@@ -21,4 +22,6 @@ class TransitionRoadMovement : public engine::Script<TransitionRoadMovement> {
 
   void Awake() override { inst = this; }
   void FixedUpdate() override;
+ private:
+  static inline const engine::StaticValues statics_{inst};
 };

@@ -3,7 +3,7 @@
 // with speed, and a sideways force that damps drifting.
 //
 // Scene data: acceleration, steering. The object carries a Rigidbody2D.
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/physics/Rigidbody.h"
 

@@ -3,7 +3,7 @@
 //
 // Scene data: zValues_x, zValues_y; optionally dragSpeed.
 #include "platform/core/Math.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 
 class clampPosZ : public engine::Script<clampPosZ> {
  public:

@@ -17,11 +17,12 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Animator.h"
 #include "run/Boundary.h"
+#include "platform/state/ProcessState.h"
 
 class testmovecar : public engine::Script<testmovecar> {
  public:
@@ -101,4 +102,6 @@ class testmovecar : public engine::Script<testmovecar> {
   static void FreezeBody(engine::GameObject& object);
   // The crashed-into traffic car's own speed, or a road item's.
   static void StopOwnSpeed(engine::GameObject& object);
+ private:
+  static inline const engine::StaticValues statics_{inst, SavedTimer1, SavedTimer2, CarReparePersantage, DamageTolerance_WithOtherCars, CarFix_WithOtherCars, OilViscosity_WithOtherCars, FulePowerValue_Order_WithOtherCars, DecrieaseFuleValueByTime, FULEMETER_Fule_Decrise_speed, AddedFuelValue, AddedFuelValue_BAR, AddFuleCanReword, Movement_Direction};
 };

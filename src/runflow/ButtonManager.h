@@ -13,8 +13,9 @@
 // bound to the operations below.
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/state/ProcessState.h"
 
 class ButtonManager : public engine::Script<ButtonManager> {
  public:
@@ -62,4 +63,6 @@ class ButtonManager : public engine::Script<ButtonManager> {
   void ShowSoundFace(bool on);
   // Flips one sound key between "true" and "false"; returns the new state.
   bool FlipSoundKey(const char* key);
+ private:
+  static inline const engine::StaticValues statics_{popup_for_once, AdsCounter, inst};
 };

@@ -17,11 +17,12 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/routines/Routine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "platform/state/ProcessState.h"
 
 class ContinueGameManager : public engine::Script<ContinueGameManager> {
  public:
@@ -65,4 +66,6 @@ class ContinueGameManager : public engine::Script<ContinueGameManager> {
   // Stores `balance` (a balance after banking) as the player's money.
   static void StoreBalance(int balance);
   void ShowBalance();
+ private:
+  static inline const engine::StaticValues statics_{inst};
 };

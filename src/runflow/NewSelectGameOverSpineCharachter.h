@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/state/ProcessState.h"
 
 class NewSelectGameOverSpineCharachter : public engine::Script<NewSelectGameOverSpineCharachter> {
  public:
@@ -16,4 +17,6 @@ class NewSelectGameOverSpineCharachter : public engine::Script<NewSelectGameOver
   static inline int PlayerSelectedDriver = 0;
 
   void Start() override;
+ private:
+  static inline const engine::StaticValues statics_{PlayerSelectedDriver};
 };

@@ -1,7 +1,7 @@
 #pragma once
 // On the game-over panel: when it opens, the best distance goes to the
 // leaderboard and the panel counts as a chance for an interstitial.
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 
 class OnGameOverPanelActivated : public engine::Script<OnGameOverPanelActivated> {
  public:

@@ -6,11 +6,12 @@
 // GameOverCharachterSprite (the image showing it).
 #include <vector>
 
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/state/ProcessState.h"
 
 class SelectCharacterInGameOver : public engine::Script<SelectCharacterInGameOver> {
  public:
@@ -24,4 +25,6 @@ class SelectCharacterInGameOver : public engine::Script<SelectCharacterInGameOve
   // Places the picture's rectangle for drivers 0 to 7 (other indexes keep
   // the scene's placement), then shows the selected driver's picture.
   void SelectRider(int charachterNumber);
+ private:
+  static inline const engine::StaticValues statics_{PlayerSelectedDriver};
 };

@@ -38,19 +38,6 @@ inline void Seconds(double seconds) {
   while (Time::unscaledTime() < until - 1e-9) Engine::Frame(kFrame);
 }
 
-// What a fresh process starts with.
-inline void ResetStatics() {
-  GoogleAdMobController::inst = nullptr;
-  New_AdsController::AdsStartedForOnce = false;
-  New_AdsController::isVideoRewordingIsDone = false;
-  AdsControl2::Instance = nullptr;
-  AdRewardTargets::UpdateScoreText = nullptr;
-  AdRewardTargets::AvilableCoins = nullptr;
-  AdRewardTargets::Restart_Button = nullptr;
-  testmovecar::inst = nullptr;
-  testmovecar::SavedTimer1 = testmovecar::SavedTimer2 = 0;
-}
-
 // The ad controller's object, wired as the scene wires it: the earned
 // reward leads to UserEarnedReward.
 inline GoogleAdMobController* AddAdController(bool testingAds = false) {
@@ -82,7 +69,6 @@ class AdsTest : public ::testing::Test {
   void SetUp() override {
     Engine::Reset();
     PlayerPrefs::Close();
-    ResetStatics();
     Screen::SetSize(1080, 1920);
     Settings::Clear();
     std::string error;
@@ -98,7 +84,6 @@ class AdsTest : public ::testing::Test {
   void TearDown() override {
     Engine::Reset();
     PlayerPrefs::Close();
-    ResetStatics();
     Settings::Clear();
   }
 

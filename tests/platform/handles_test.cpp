@@ -1,7 +1,7 @@
 // Generation-checked handles, templates and cloning.
 #include "EngineFixture.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/scene/SceneManager.h"
 
 using namespace engine;

@@ -6,7 +6,7 @@
 
 #include "EngineFixture.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/World.h"
 #include "platform/log/Debug.h"
 

@@ -7,7 +7,7 @@
 
 #include "EngineFixture.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/physics/Colliders2D.h"
 #include "platform/physics/Colliders3D.h"
 #include "platform/physics/Collision.h"

@@ -3,7 +3,7 @@
 
 #include "EngineFixture.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 
 using namespace engine;
 

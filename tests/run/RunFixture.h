@@ -53,16 +53,6 @@ inline void Seconds(double seconds) {
   while (Time::unscaledTime() < until - 1e-9) Engine::Frame(kFrame);
 }
 
-// What a fresh process starts with: the game's statics at their initial values.
-inline void ResetGameStatics() {
-  testmovecar::SavedTimer1 = testmovecar::SavedTimer2 = 0;
-  testmovecar::CarReparePersantage = 0;
-  ScoreManager::CurrentDistanceTraveled = 0;
-  ScoreManager::CoinCollectedCounter = 0;
-  EnimyScript::IsPasueEverything = false;
-  OilSpotMovement::IsPasueEverything = false;
-}
-
 inline SpritePtr NamedSprite(const std::string& name) {
   auto sprite = std::make_shared<Sprite>();
   sprite->path = name;
@@ -169,7 +159,6 @@ class RunTest : public ::testing::Test {
   void SetUp() override {
     Engine::Reset();
     PlayerPrefs::Close();
-    ResetGameStatics();
   }
   void TearDown() override {
     // Every engine call is guarded, so a throwing moment would only show in the log.
@@ -178,7 +167,6 @@ class RunTest : public ::testing::Test {
     }
     Engine::Reset();
     PlayerPrefs::Close();
-    ResetGameStatics();
   }
 
   // Registers the car scene as "NewGamePlay" and loads it; the car has

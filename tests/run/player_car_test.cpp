@@ -142,7 +142,6 @@ TEST_F(PlayerCarTest, AppKilledDuringTheOfferLeavesTheRunFlagSetUntilTheNextStar
   // Killed: a new process opens the same profile with its statics fresh.
   PlayerPrefs::Close();
   Engine::Reset();
-  ResetGameStatics();
   PlayerPrefs::Open(profile_);
   EXPECT_EQ(Pref(keys::IsGameOverHappened), "true");
 

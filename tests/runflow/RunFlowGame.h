@@ -23,7 +23,7 @@
 #include "monetisation/GoogleAdMobController.h"
 #include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/log/Debug.h"
 #include "platform/loop/Engine.h"
 #include "platform/physics/Colliders3D.h"
@@ -82,23 +82,6 @@ class CrashCueDropper : public Script<CrashCueDropper> {
   }
 };
 
-// What a fresh process starts with.
-inline void ResetGameStatics() {
-  ButtonManager::popup_for_once = true;
-  ButtonManager::AdsCounter = 0;
-  testmovecar::SavedTimer1 = testmovecar::SavedTimer2 = 0;
-  testmovecar::CarReparePersantage = 0;
-  ScoreManager::CurrentDistanceTraveled = 0;
-  ScoreManager::CoinCollectedCounter = 0;
-  EnimyScript::IsPasueEverything = false;
-  OilSpotMovement::IsPasueEverything = false;
-  GoogleAdMobController::inst = nullptr;
-  AdRewardTargets::AvilableCoins = nullptr;
-  AdRewardTargets::Restart_Button = nullptr;
-  Time::timeScale = 1;
-  Application::SetPlatform(RuntimePlatform::LinuxPlayer);
-}
-
 class RunFlowGame {
  public:
   struct Setup {
@@ -108,7 +91,6 @@ class RunFlowGame {
   };
 
   explicit RunFlowGame(const Setup& setup) {
-    ResetGameStatics();
     app::Options options;
     options.headless = true;
     options.scene = "NewGamePlay";
@@ -140,7 +122,6 @@ class RunFlowGame {
   ~RunFlowGame() {
     Engine::ClearHooks();
     app::Shutdown();
-    ResetGameStatics();
   }
   RunFlowGame(const RunFlowGame&) = delete;
   RunFlowGame& operator=(const RunFlowGame&) = delete;

@@ -2,6 +2,8 @@
 // Facts about the device and the running application.
 #include <string>
 
+#include "platform/state/ProcessState.h"
+
 namespace engine {
 
 enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer };
@@ -31,6 +33,7 @@ class Application {
   static inline SystemLanguage language_ = SystemLanguage::English;
   static inline NetworkReachability reachability_ = NetworkReachability::ReachableViaLocalAreaNetwork;
   static inline bool quitRequested_ = false;
+  static inline const StaticValues statics_{platform_, language_, reachability_, quitRequested_};
 };
 
 // The phone's vibration motor; logged where there is none.

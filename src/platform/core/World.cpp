@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/log/Debug.h"
+#include "platform/state/ProcessState.h"
 
 namespace engine {
 
@@ -12,6 +13,10 @@ World& World::Get() {
   static World world;
   return world;
 }
+
+namespace {
+const StaticReset worldReset{ResetStage::Objects, [] { World::Get().Clear(); }};
+}  // namespace
 
 std::string DemangledTypeName(const char* mangled) {
   int status = 0;

@@ -1,4 +1,5 @@
 #include "platform/input/Input.h"
+#include "platform/state/ProcessState.h"
 
 #include <algorithm>
 #include <array>
@@ -130,5 +131,9 @@ void InputFeed::Reset() {
   keysDown.clear();
   keysUp.clear();
 }
+
+namespace {
+const StaticReset reset{ResetStage::Systems, &InputFeed::Reset};
+}  // namespace
 
 }  // namespace engine

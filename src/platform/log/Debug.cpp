@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/state/ProcessState.h"
+
 namespace engine {
 
 namespace {
@@ -32,5 +34,9 @@ void Debug::LogError(const std::string& message) { Write(LogLevel::Error, messag
 const std::vector<LogLine>& Debug::Lines() { return Store(); }
 void Debug::Clear() { Store().clear(); }
 void Debug::SetEcho(bool on) { echo = on; }
+
+namespace {
+const StaticReset reset{ResetStage::Systems, &Debug::Clear};
+}  // namespace
 
 }  // namespace engine

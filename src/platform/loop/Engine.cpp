@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "platform/ads/MainThreadQueue.h"
+#include "platform/core/MainThreadQueue.h"
 #include "platform/app/Application.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/log/Debug.h"
@@ -12,6 +12,7 @@
 #include "platform/routines/Routines.h"
 #include "platform/routines/Timers.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/state/ProcessState.h"
 #include "platform/time/Time.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/tween/Tweens.h"
@@ -66,26 +67,21 @@ void Engine::Frame(float unscaledDeltaSeconds) {
   RunHooks(Phase::Render);
 }
 
-void Engine::Reset() {
-  World& world = World::Get();
-  world.Clear();
-  PhysicsWorld::Get().Clear();
-  Routines::Clear();
-  Timers::Clear();
-  Tweens::Clear();
+void Engine::Reset() { ProcessState::ResetAll(); }
+
+namespace {
+// The clocks belong to the loop; so do the ends of routines and timers with
+// their owner's disabling and destruction.
+const StaticReset loopReset{ResetStage::Systems, [] {
   TimeControl::Reset();
-  InputFeed::Reset();
-  EventSystem::Reset();
-  MainThreadQueue::Clear();
-  SceneManager::Reset();
-  Debug::Clear();
-  Application::ClearQuit();
   fixedAccumulator = 0;
+  World& world = World::Get();
   world.onComponentDisabled = [](Component& c) { Routines::StopAll(c); };
   world.onComponentDestroyed = [](Component& c) {
     Routines::StopAll(c);
     if (auto* m = dynamic_cast<MonoBehaviour*>(&c)) Timers::CancelAll(*m);
   };
-}
+}};
+}  // namespace
 
 }  // namespace engine

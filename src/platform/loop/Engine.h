@@ -28,7 +28,9 @@ class Engine {
   static void ClearHooks();
 
   static void Frame(float unscaledDeltaSeconds);
-  // Back to a fresh process: no objects, routines, timers, clocks or input.
+  // Back to a fresh process: no objects, routines, timers, clocks or input,
+  // and every registered static of the game at its start-up value
+  // (platform/state/ProcessState.h).
   static void Reset();
 };
 

@@ -10,6 +10,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/state/ProcessState.h"
 
 namespace engine {
 
@@ -36,6 +37,10 @@ PhysicsWorld& PhysicsWorld::Get() {
   static PhysicsWorld world;
   return world;
 }
+
+namespace {
+const StaticReset physicsReset{ResetStage::Systems, [] { PhysicsWorld::Get().Clear(); }};
+}  // namespace
 
 PhysicsWorld::PhysicsWorld() : contacts_(std::make_unique<ContactTracker>()) { Clear(); }
 

@@ -6,6 +6,7 @@
 #include "platform/core/World.h"
 #include "platform/log/Debug.h"
 #include "platform/time/Time.h"
+#include "platform/state/ProcessState.h"
 
 namespace engine {
 
@@ -112,5 +113,9 @@ size_t Routines::Count() {
 }
 
 void Routines::Clear() { Entries().clear(); }
+
+namespace {
+const StaticReset reset{ResetStage::Systems, &Routines::Clear};
+}  // namespace
 
 }  // namespace engine

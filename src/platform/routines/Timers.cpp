@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 #include "platform/core/World.h"
 #include "platform/time/Time.h"
+#include "platform/state/ProcessState.h"
 
 namespace engine {
 
@@ -73,5 +74,9 @@ size_t Timers::Count() {
 }
 
 void Timers::Clear() { Entries().clear(); }
+
+namespace {
+const StaticReset reset{ResetStage::Systems, &Timers::Clear};
+}  // namespace
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "platform/log/Debug.h"
 #include "platform/resources/Resources.h"
 #include "platform/time/Time.h"
+#include "platform/state/ProcessState.h"
 
 namespace engine {
 
@@ -117,5 +118,9 @@ void SceneManager::Reset() {
   history.clear();
   asyncLoads.clear();
 }
+
+namespace {
+const StaticReset reset{ResetStage::Systems, &SceneManager::Reset};
+}  // namespace
 
 }  // namespace engine

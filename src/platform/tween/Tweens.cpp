@@ -8,6 +8,7 @@
 #include "platform/core/World.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TweenState.h"
+#include "platform/state/ProcessState.h"
 
 namespace engine {
 
@@ -142,5 +143,9 @@ int KillTweensOf(const Object& target, bool complete) {
   }
   return ended;
 }
+
+namespace {
+const StaticReset reset{ResetStage::Systems, &Tweens::Clear};
+}  // namespace
 
 }  // namespace engine

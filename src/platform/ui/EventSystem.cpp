@@ -10,6 +10,7 @@
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UiDrawOrder.h"
+#include "platform/state/ProcessState.h"
 
 namespace engine {
 
@@ -158,5 +159,9 @@ void EventSystem::Reset() {
   lastFrame = -1;
   TextInput::Reset();
 }
+
+namespace {
+const StaticReset reset{ResetStage::Systems, &EventSystem::Reset};
+}  // namespace
 
 }  // namespace engine

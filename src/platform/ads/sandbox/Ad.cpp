@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/ads/MainThreadQueue.h"
+#include "platform/core/MainThreadQueue.h"
 #include "platform/ads/sandbox/AdsSandbox.h"
 #include "platform/time/Time.h"
 

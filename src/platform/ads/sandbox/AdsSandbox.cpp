@@ -5,6 +5,7 @@
 #include "platform/ads/MobileAds.h"
 #include "platform/app/Settings.h"
 #include "platform/log/Debug.h"
+#include "platform/state/ProcessState.h"
 
 namespace engine {
 
@@ -70,5 +71,9 @@ void AdsSandbox::TakeOffScreen(const Ad& ad) {
   }
   onScreen = {};
 }
+
+namespace {
+const StaticReset reset{ResetStage::Systems, [] { onScreen = {}; }};
+}  // namespace
 
 }  // namespace engine

@@ -6,11 +6,12 @@
 #include <thread>
 #include <vector>
 
-#include "platform/ads/MainThreadQueue.h"
+#include "platform/core/MainThreadQueue.h"
 #include "platform/ads/sandbox/AdsSandbox.h"
 #include "platform/app/Settings.h"
 #include "platform/log/Debug.h"
 #include "platform/time/Time.h"
+#include "platform/state/ProcessState.h"
 
 namespace engine {
 
@@ -89,5 +90,12 @@ std::string MobileAds::SampleAppId() { return Settings::GetString("ads.sampleApp
 
 bool MobileAds::IsAppId(const std::string& id) { return PublisherForm(id, '~'); }
 bool MobileAds::IsAdUnitId(const std::string& id) { return PublisherForm(id, '/'); }
+
+namespace {
+const StaticReset reset{ResetStage::Systems, [] {
+  requestConfiguration = {};
+  appPauseOnBackground = false;
+}};
+}  // namespace
 
 }  // namespace engine

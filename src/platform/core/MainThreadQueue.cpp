@@ -1,4 +1,4 @@
-#include "platform/ads/MainThreadQueue.h"
+#include "platform/core/MainThreadQueue.h"
 
 #include <algorithm>
 #include <chrono>
@@ -10,6 +10,7 @@
 
 #include "platform/log/Debug.h"
 #include "platform/time/Time.h"
+#include "platform/state/ProcessState.h"
 
 namespace engine {
 
@@ -109,5 +110,9 @@ void MainThreadQueue::Clear() {
   std::lock_guard lock(shared.mutex);
   shared.entries.clear();
 }
+
+namespace {
+const StaticReset reset{ResetStage::Systems, &MainThreadQueue::Clear};
+}  // namespace
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "platform/core/MonoBehaviour.h"
+#include "platform/routines/MonoBehaviour.h"
 
 #include "platform/routines/Timers.h"
 
