@@ -119,10 +119,12 @@ void MainMenuButtonManager::Update() {
   }
   MainMenu_SceneManager* panels = MainMenu_SceneManager::mainMenu_SceneManager.get();
   if (!panels) return;
-  if (!MainMenu_SceneManager::IsInMainMenu) {
-    panels->MainMenuIn();
-  } else if (panels->SettingsPanel && panels->SettingsPanel->gameObject().activeSelf()) {
+  // The settings pop-up first: it leaves the main screen's flag down, and
+  // only its own close also lifts its dimming layer.
+  if (panels->SettingsPanel && panels->SettingsPanel->gameObject().activeSelf()) {
     panels->SettingsButtonOut();
+  } else if (!MainMenu_SceneManager::IsInMainMenu) {
+    panels->MainMenuIn();
   } else {
     panels->Show_ExitGamePanelIn();
   }

@@ -8,6 +8,7 @@
 #include "platform/log/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/tween/SpriteAndUITweens.h"
+#include "platform/tween/Tweens.h"
 #include "platform/tween/TransformTweens.h"
 #include "prefs/Consts.h"
 #include "prefs/Keys.h"
@@ -42,8 +43,13 @@ void MainMenu_SceneManager::RefreshAllTexts() {
   if (LocalizationManager* texts = LocalizationManager::instance.get()) texts->ChangeAllTexts();
 }
 
+// A new slide of a panel replaces the one under way, so quick taps (or a
+// tap during the opening slides) cannot leave a panel where an older slide
+// was taking it.
 void MainMenu_SceneManager::SlideTo(const Ref<RectTransform>& panel, Vector2 to) {
-  if (panel) DOAnchorPos(*panel, to, kSlideSeconds);
+  if (!panel) return;
+  KillTweensOf(*panel);
+  DOAnchorPos(*panel, to, kSlideSeconds);
 }
 
 void MainMenu_SceneManager::MainScreenToTheLeft() {
@@ -53,12 +59,14 @@ void MainMenu_SceneManager::MainScreenToTheLeft() {
 void MainMenu_SceneManager::PopUpIn(const Ref<RectTransform>& popUp) {
   if (!popUp) return;
   popUp->gameObject().SetActive(true);
+  KillTweensOf(popUp->transform());
   popUp->transform().localScale = {0, 0, 1};
   DOScale(popUp->transform(), 1, kSlideSeconds);
 }
 
 void MainMenu_SceneManager::PopUpOut(const Ref<RectTransform>& popUp) {
   if (!popUp) return;
+  KillTweensOf(popUp->transform());
   DOScale(popUp->transform(), 0, kSlideSeconds);
   popUp->gameObject().SetActive(false);
 }
