@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace app {
 
@@ -79,6 +80,10 @@ std::optional<PrefPreset> ParsePrefPreset(const std::string& text, std::string& 
       error = "--pref " + p.key + ": '" + value + "' is not a number";
       return std::nullopt;
     }
+    if (std::fabs(v) > std::numeric_limits<float>::max()) {
+      error = "--pref " + p.key + ": '" + value + "' is outside the range of a float";
+      return std::nullopt;
+    }
     p.type = PrefPreset::Type::Float;
     p.floatValue = static_cast<float>(v);
   } else {
@@ -112,8 +117,9 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
     } else if (a == "--seconds") {
       auto v = value("a number of seconds");
       if (!v) return std::nullopt;
-      if (!ParseDouble(*v, o.seconds) || o.seconds <= 0) {
-        error = "--seconds expects a positive number, got '" + *v + "'";
+      if (!ParseDouble(*v, o.seconds) || o.seconds < kMinSeconds || o.seconds > kMaxSeconds) {
+        error = "--seconds expects a number from 1/60 (one frame) to " + std::to_string(int(kMaxSeconds)) +
+                " (a week), got '" + *v + "'";
         return std::nullopt;
       }
     } else if (a == "--seed") {
@@ -166,8 +172,9 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         return std::nullopt;
       }
       double t;
-      if (!ParseDouble(args[i + 1], t) || t < 0) {
-        error = "--screenshot-at expects a time in seconds, got '" + args[i + 1] + "'";
+      if (!ParseDouble(args[i + 1], t) || t < 0 || t > kMaxSeconds) {
+        error = "--screenshot-at expects a time from 0 to " + std::to_string(int(kMaxSeconds)) + " seconds, got '" +
+                args[i + 1] + "'";
         return std::nullopt;
       }
       o.screenshotAt = t;

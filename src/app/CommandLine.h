@@ -7,6 +7,11 @@
 
 namespace app {
 
+// The run lengths the command line and scripts accept: from one frame to a
+// week.
+constexpr double kMinSeconds = 1 / 60.0;
+constexpr double kMaxSeconds = 7 * 24 * 3600.0;
+
 struct PrefPreset {
   enum class Type { String, Int, Float } type;
   std::string key;

@@ -1,6 +1,7 @@
 #include "app/GameBoot.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -57,9 +58,13 @@ bool Boot(const Options& o, std::string& error) {
 
   Settings::Clear();
   for (const auto& [k, v] : o.settings) Settings::Set(k, v);
-  if (auto path = Resources::Locate("settings.json")) {
-    std::string settingsError;
-    if (!Settings::Load(path->string(), &settingsError)) Debug::LogError(settingsError);
+  // Without its settings the game still runs, on the defaults in the code,
+  // but whoever runs it should know.
+  std::string settingsError = "settings.json is missing from " + Resources::root().string();
+  const auto settingsPath = Resources::Locate("settings.json");
+  if (!settingsPath || !Settings::Load(settingsPath->string(), &settingsError)) {
+    Debug::LogError(settingsError + "; using the built-in defaults");
+    if (o.headless) std::fprintf(stderr, "tarmacrush: %s; using the built-in defaults\n", settingsError.c_str());
   }
 
   const uint64_t seed =
@@ -71,8 +76,16 @@ bool Boot(const Options& o, std::string& error) {
   Application::SetPlatform(PlatformOf(Settings::GetString("device.platform", "android")));
 
   const std::string profile = o.profile.empty() ? DefaultProfileFolder() : o.profile;
-  PlayerPrefs::Open(profile);
-  for (const PrefPreset& p : o.prefs) ApplyPreset(p);
+  try {
+    PlayerPrefs::Open(profile);
+  } catch (const ProfileInUseError& inUse) {
+    error = inUse.what();
+    return false;
+  }
+  {
+    PlayerPrefs::Transaction presets;
+    for (const PrefPreset& p : o.prefs) ApplyPreset(p);
+  }
 
   scenes::RegisterGameScenes();
   const std::string first = o.scene.empty() ? scenes::kStartScene : o.scene;

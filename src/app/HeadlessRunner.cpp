@@ -1,8 +1,9 @@
 #include "app/HeadlessRunner.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <optional>
 
 #include "app/GameBoot.h"
@@ -14,6 +15,24 @@
 namespace app {
 
 using namespace engine;
+
+namespace {
+// A report that did not reach its file (a full disk, a closed pipe) is an
+// error: whoever reads it would otherwise find it cut short or missing.
+int WriteReport(const std::string& report, const std::string& path) {
+  FILE* out = path.empty() ? stdout : std::fopen(path.c_str(), "wb");
+  bool written = out && std::fwrite(report.data(), 1, report.size(), out) == report.size() && std::fflush(out) == 0;
+  int failure = errno;
+  if (out && out != stdout && std::fclose(out) != 0 && written) {
+    written = false;
+    failure = errno;
+  }
+  if (written) return 0;
+  const std::string where = path.empty() ? "to standard output" : path;
+  std::fprintf(stderr, "tarmacrush: cannot write the report %s (%s)\n", where.c_str(), std::strerror(failure));
+  return 1;
+}
+}  // namespace
 
 int RunHeadless(const Options& o) {
   std::optional<ScenarioScript> script;
@@ -45,17 +64,7 @@ int RunHeadless(const Options& o) {
   const std::string report = BuildRunReport();
   Engine::ClearHooks();
   Shutdown();
-  if (o.report.empty()) {
-    std::fwrite(report.data(), 1, report.size(), stdout);
-    return 0;
-  }
-  std::ofstream out(o.report, std::ios::binary | std::ios::trunc);
-  out << report;
-  if (!out.flush()) {
-    std::fprintf(stderr, "tarmacrush: cannot write report %s\n", o.report.c_str());
-    return 1;
-  }
-  return 0;
+  return WriteReport(report, o.report);
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/RunReport.h"
 
 #include <cmath>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -22,6 +23,26 @@ namespace {
 double Rounded(double v) {
   const double r = std::round(v * 10000.0) / 10000.0;
   return r == 0 ? 0.0 : r;  // no "-0"
+}
+
+// Keys come sorted and unique from the store, so they are appended as they
+// are: an ordered object's [] looks each key up from the start, which made
+// the report quadratic in the number of keys.
+ordered_json Prefs() {
+  const std::vector<PlayerPrefs::Entry> entries = PlayerPrefs::All();
+  ordered_json prefs = ordered_json::object();
+  auto& members = prefs.get_ref<ordered_json::object_t&>();
+  members.reserve(entries.size());
+  for (const PlayerPrefs::Entry& e : entries) {
+    ordered_json value;
+    switch (e.type) {
+      case PlayerPrefs::Type::String: value = {{"type", "string"}, {"value", e.stringValue}}; break;
+      case PlayerPrefs::Type::Int: value = {{"type", "int"}, {"value", e.intValue}}; break;
+      case PlayerPrefs::Type::Float: value = {{"type", "float"}, {"value", Rounded(e.floatValue)}}; break;
+    }
+    members.emplace_back(e.key, std::move(value));
+  }
+  return prefs;
 }
 
 void AddObjects(const GameObject& go, ordered_json& out) {
@@ -59,15 +80,7 @@ std::string BuildRunReport() {
   }
   r["camera"] = camera;
 
-  ordered_json prefs = ordered_json::object();
-  for (const PlayerPrefs::Entry& e : PlayerPrefs::All()) {
-    switch (e.type) {
-      case PlayerPrefs::Type::String: prefs[e.key] = {{"type", "string"}, {"value", e.stringValue}}; break;
-      case PlayerPrefs::Type::Int: prefs[e.key] = {{"type", "int"}, {"value", e.intValue}}; break;
-      case PlayerPrefs::Type::Float: prefs[e.key] = {{"type", "float"}, {"value", Rounded(e.floatValue)}}; break;
-    }
-  }
-  r["prefs"] = prefs;
+  r["prefs"] = Prefs();
 
   ordered_json objects = ordered_json::array();
   for (const GameObject* root : World::Get().roots()) AddObjects(*root, objects);

@@ -1,12 +1,15 @@
 #include "app/ScenarioScript.h"
 
-#include <fstream>
-#include <sstream>
+#include <cmath>
+#include <cstdio>
 
 #include <nlohmann/json.hpp>
 
+#include "app/CommandLine.h"
 #include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
+#include "platform/io/ReadFile.h"
+#include "platform/json/BoundedJson.h"
 #include "platform/log/Debug.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
@@ -31,12 +34,29 @@ std::optional<KeyCode> KeyFromName(const std::string& name) {
   return std::nullopt;
 }
 
+namespace {
+// An array of flat steps; thousands of them fit.
+constexpr engine::JsonLimits kScriptLimits{4 * 1024 * 1024, 2};
+// A drag may go past the screen's edges, by up to a screen.
+constexpr double kOffScreen = 1;
+// Touches are fingers 0 to 9, like a phone's.
+constexpr double kMaxFinger = 9;
+
+std::string Decimal(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+}  // namespace
+
 std::optional<ScenarioScript> ScenarioScript::Parse(const std::string& text, std::string& error) {
-  auto json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_discarded() || !json.is_array()) {
-    error = "script: expected a JSON array of steps";
+  std::string problem;
+  const std::optional<nlohmann::json> parsed = engine::ParseBoundedJson(text, kScriptLimits, "script", problem);
+  if (!parsed || !parsed->is_array()) {
+    error = parsed ? "script: expected a JSON array of steps" : problem + "; expected a JSON array of steps";
     return std::nullopt;
   }
+  const nlohmann::json& json = *parsed;
   ScenarioScript script;
   for (size_t i = 0; i < json.size(); ++i) {
     const auto& j = json[i];
@@ -46,13 +66,14 @@ std::optional<ScenarioScript> ScenarioScript::Parse(const std::string& text, std
       return std::nullopt;
     }
     ScriptStep s;
-    auto number = [&](const char* field, double& out) {
+    auto number = [&](const char* field, double& out, double low, double high) {
       if (!j.contains(field)) return true;
-      if (!j[field].is_number()) {
-        error = where + "'" + field + "' must be a number";
+      const double value = j[field].is_number() ? j[field].get<double>() : NAN;
+      if (!(value >= low && value <= high)) {
+        error = where + "'" + field + "' must be a number from " + Decimal(low) + " to " + Decimal(high);
         return false;
       }
-      out = j[field].get<double>();
+      out = value;
       return true;
     };
     auto string = [&](const char* field, std::string& out) {
@@ -65,8 +86,12 @@ std::optional<ScenarioScript> ScenarioScript::Parse(const std::string& text, std
       return true;
     };
     double x = 0.5, y = 0.5, finger = 0;
-    if (!number("at", s.at) || !number("wait", s.wait) || !string("when", s.when) || !number("x", x) ||
-        !number("y", y) || !number("finger", finger)) {
+    if (!number("at", s.at, 0, kMaxSeconds) || !number("wait", s.wait, 0, kMaxSeconds) || !string("when", s.when) ||
+        !number("x", x, -kOffScreen, 1 + kOffScreen) || !number("y", y, -kOffScreen, 1 + kOffScreen) || !number("finger", finger, 0, kMaxFinger)) {
+      return std::nullopt;
+    }
+    if (finger != std::floor(finger)) {
+      error = where + "'finger' must be a whole number";
       return std::nullopt;
     }
     s.x = static_cast<float>(x);
@@ -110,7 +135,12 @@ std::optional<ScenarioScript> ScenarioScript::Parse(const std::string& text, std
     }
     if (j.contains("stop")) {
       ++actions;
-      s.action = ScriptStep::Action::Stop;
+      if (!j["stop"].is_boolean()) {
+        error = where + "'stop' must be true or false";
+        return std::nullopt;
+      }
+      // {"stop": false} is a step that only waits.
+      s.action = j["stop"].get<bool>() ? ScriptStep::Action::Stop : ScriptStep::Action::None;
     }
     if (actions != 1) {
       error = where + "needs exactly one of touch, click, key, text or stop";
@@ -122,14 +152,13 @@ std::optional<ScenarioScript> ScenarioScript::Parse(const std::string& text, std
 }
 
 std::optional<ScenarioScript> ScenarioScript::Load(const std::string& path, std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = "script: cannot read " + path;
+  std::string problem;
+  const std::optional<std::string> text = engine::ReadFileAtMost(path, kScriptLimits.maxBytes, problem);
+  if (!text) {
+    error = "script: " + problem;
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), error);
+  return Parse(*text, error);
 }
 
 bool ScenarioScript::Ready(ScriptStep& step) {
@@ -186,6 +215,7 @@ void ScenarioScript::Act(const ScriptStep& s) {
       break;
     }
     case ScriptStep::Action::Stop: stop_ = true; break;
+    case ScriptStep::Action::None: break;
   }
 }
 

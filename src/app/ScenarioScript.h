@@ -8,8 +8,10 @@
 //   {"click":"Resume_Btn"}     presses the named active, interactable button
 //   {"key":"Escape"}           presses and releases a key
 //   {"text":"Tom","into":"NameField"}  types into an input field
-//   {"stop":true}              ends the run
-// Objects are named by name or by path from the scene root.
+//   {"stop":true}              ends the run ({"stop":false} only waits)
+// Objects are named by name or by path from the scene root. Times are 0 to a
+// week, touch fractions within a screen beyond each edge, fingers 0 to 9;
+// a script file is at most 4 MiB.
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,7 +21,7 @@
 namespace app {
 
 struct ScriptStep {
-  enum class Action { Touch, Click, Key, Text, Stop };
+  enum class Action { Touch, Click, Key, Text, Stop, None };
   double at = 0;
   std::string when;
   double wait = 0;

@@ -1,14 +1,13 @@
 #include "localisation/LocalizationManager.h"
 
 #include <exception>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "localisation/LocalizationRecords.h"
 #include "localisation/LocalizedText.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/io/ReadFile.h"
 #include "platform/log/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/resources/Resources.h"
@@ -46,15 +45,14 @@ void LocalizationManager::LoadLocalizeText(const std::string& name) {
 }
 
 void LocalizationManager::ReadFileEditor(const std::string& filePath) {
-  std::ifstream in(filePath, std::ios::binary);
-  if (!in) {
-    Debug::LogError("Cannot find file! " + filePath);
+  std::string error;
+  const std::optional<std::string> text = ReadFileAtMost(filePath, kLocalizationFileMaxBytes, error);
+  if (!text) {
+    Debug::LogError("Cannot find file! " + error);
     isReady = true;
     return;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  LoadTables(text.str(), filePath);
+  LoadTables(*text, filePath);
 }
 
 void LocalizationManager::LoadTables(const std::string& text, const std::string& source) {

@@ -67,6 +67,6 @@ void AdsControl2::showAds_RewardAds() {
 }
 
 void AdsControl2::PayForClosedAd() {
-  PlayerPrefs::SetInt(Consts::Money, PlayerPrefs::GetInt(Consts::Money, 0) + kClosedAdCoins);
+  PlayerPrefs::AddInt(Consts::Money, kClosedAdCoins);
   RequestRewardBasedVideo();
 }

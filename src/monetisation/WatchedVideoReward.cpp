@@ -29,7 +29,7 @@ void GrantWatchedVideoReward() {
   const std::string scene = SceneManager::activeSceneName();
   Debug::Log(scene);
   if (scene.find(kMenuScene) != std::string::npos) {
-    PlayerPrefs::SetInt(Consts::Money, PlayerPrefs::GetInt(Consts::Money, 0) + kWatchedVideoMenuCoins);
+    PlayerPrefs::AddInt(Consts::Money, kWatchedVideoMenuCoins);
     AdRewardTargets::Connected(AdRewardTargets::UpdateScoreText, "MainMenuButtonManager.UpdateScoreText")();
     return;
   }

@@ -17,8 +17,8 @@ void ScoreManager::Start() {
   inst = this;
   CurrentDistanceTraveled = 0;
   CoinCollectedCounter = 0;
-  GamesPlayed = PlayerPrefs::GetInt(keys::GamesPlayed, 0) + 1;
-  PlayerPrefs::SetInt(keys::GamesPlayed, GamesPlayed);
+  PlayerPrefs::Transaction counters;
+  GamesPlayed = PlayerPrefs::AddInt(keys::GamesPlayed, 1);
   PlayerPrefs::SetInt(keys::GamesWin, PlayerPrefs::GetInt(keys::WinCounter, 0));
   PlayerPrefs::SetInt(keys::GamesDefetes, PlayerPrefs::GetInt(keys::DefetedCounter, 0));
 }
@@ -34,9 +34,11 @@ void ScoreManager::Update() {
   InScreen_CurrentAmountOfMoney->text = std::to_string(CoinCollectedCounter);
 }
 
+// The run is banked in one commit: a kill cannot keep its coins and lose
+// its distance, or the other way round.
 void ScoreManager::GenerateMoneyReward() {
-  const int money = PlayerPrefs::GetInt(Consts::Money, 0) + CoinCollectedCounter;
-  PlayerPrefs::SetInt(Consts::Money, money);
+  PlayerPrefs::Transaction bank;
+  const int money = PlayerPrefs::AddInt(Consts::Money, CoinCollectedCounter);
   AvilableMoneyScoreText->text = std::to_string(money);
   PlayerPrefs::SetInt(Consts::Distance, CurrentDistanceTraveled);
   const int distance = PlayerPrefs::GetInt(Consts::Distance, 0);

@@ -5,6 +5,7 @@
 #include "localisation/LocalizationManager.h"
 #include "monetisation/AdRewardTargets.h"
 #include "platform/log/Debug.h"
+#include "platform/prefs/Counters.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/text/ArabicShaper.h"
 #include "platform/time/Time.h"
@@ -45,7 +46,9 @@ void ContinueGameManager::Awake() {
   AdRewardTargets::Restart_Button = [] { inst->Restart_Button(); };
 }
 
-int ContinueGameManager::BalanceAfterBanking() { return PlayerPrefs::GetInt(Consts::Money, 0) + CoinsStillToBank(); }
+int ContinueGameManager::BalanceAfterBanking() {
+  return SaturatingAdd(PlayerPrefs::GetInt(Consts::Money, 0), CoinsStillToBank());
+}
 
 void ContinueGameManager::StoreBalance(int balance) { PlayerPrefs::SetInt(Consts::Money, balance - CoinsStillToBank()); }
 

@@ -39,10 +39,15 @@ TEST(CommandLine, RejectsMistakesWithAMessage) {
       {"--headless"},                                    // no --seconds
       {"--headless", "--seconds", "-1"},
       {"--headless", "--seconds", "abc"},
+      {"--headless", "--seconds", "1e18"},               // more frames than a long counts
+      {"--headless", "--seconds", "1e-9"},               // less than a frame
+      {"--screenshot-at", "1e300", "shot.png"},
       {"--seconds"},                                     // missing value
       {"--pref", "MoneySocre1=int:lots"},
       {"--pref", "MoneySocre1=int:99999999999"},
       {"--pref", "MoneySocre1=bool:true"},
+      {"--pref", "Speed=float:1e39"},                    // beyond a float: infinity
+      {"--pref", "Speed=float:-1e39"},
       {"--pref", "MoneySocre1"},
       {"--language", "fr"},
       {"--seed", "-3"},

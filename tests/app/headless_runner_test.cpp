@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/ProfileHolder.h"
 #include "support/RunGame.h"
 
 namespace {
@@ -64,6 +65,7 @@ TEST(HeadlessRunner, ScriptClicksWaitForObjectsAndStops) {
     {"when":"PauseMenu","wait":0.5,"click":"Resume_Btn"},
     {"click":"NoSuchButton"},
     {"at":2.0,"click":"GameCanvas/PauseButton"},
+    {"at":2.2,"stop":false},
     {"at":2.5,"stop":true}
   ])");
   GameRun run = RunGame(HeadlessArgs(dir, "p", "--script " + script), dir.file("r.json"));
@@ -88,7 +90,18 @@ TEST(HeadlessRunner, BadInputIsRefusedWithAClearMessage) {
   };
   const std::string badScript = dir.write("bad.json", R"([{"at":1,"touch":"sideways"}])");
   const std::string notJson = dir.write("nj.json", "{oops");
+  const auto script = [&](const std::string& name, const std::string& text) {
+    return "--headless --seconds 1 --script " + dir.write(name, text);
+  };
   const Case cases[] = {
+      {"--headless --seconds 1e18", "--seconds expects a number from 1/60"},
+      {"--headless --seconds 1e-9", "--seconds expects a number from 1/60"},
+      {"--headless --seconds 1 --pref Speed=float:1e39", "outside the range of a float"},
+      {"--headless --seconds 1 --script /dev/zero", "/dev/zero is larger than"},
+      {script("deep.json", std::string(100000, '[') + std::string(100000, ']')), "nested deeper than"},
+      {script("at.json", R"([{"at":-1,"stop":true}])"), "'at' must be a number from 0"},
+      {script("finger.json", R"([{"finger":1e300,"touch":"down"}])"), "'finger' must be a number from 0 to 9"},
+      {script("stop.json", R"([{"stop":"yes"}])"), "'stop' must be true or false"},
       {"--headless --seconds 1 --scene NoSuchScene --profile " + dir.file("p"), "unknown scene 'NoSuchScene'"},
       {"--headless --seconds 1 --script " + badScript, "touch"},
       {"--headless --seconds 1 --script " + notJson, "JSON array"},
@@ -102,6 +115,19 @@ TEST(HeadlessRunner, BadInputIsRefusedWithAClearMessage) {
   }
 }
 
+TEST(HeadlessRunner, ReportThatCannotBeWrittenIsAnError) {
+  TempDir dir;
+  const std::string run =
+      std::string(TARMACRUSH_BINARY) + " --headless --scene NewGamePlay --seconds 0.1 --profile " + dir.file("p");
+  for (const std::string& command : {run + " --report /dev/full", "(" + run + " > /dev/full)"}) {
+    GameRun full = RunCommand(command);
+    const std::string& where = command;
+    EXPECT_EQ(full.exitCode, 1) << where;
+    EXPECT_NE(full.output.find("cannot write the report"), std::string::npos) << where << "\n" << full.output;
+    EXPECT_NE(full.output.find("No space left on device"), std::string::npos) << full.output;
+  }
+}
+
 TEST(HeadlessRunner, HelpListsEveryOption) {
   GameRun run = RunGame("--help");
   EXPECT_EQ(run.exitCode, 0);
@@ -109,6 +135,24 @@ TEST(HeadlessRunner, HelpListsEveryOption) {
                              "--autopilot", "--script", "--report", "--screenshot-at", "--set"}) {
     EXPECT_NE(run.output.find(option), std::string::npos) << option;
   }
+}
+
+TEST(HeadlessRunner, SecondGameOnAProfileInUseIsRefusedAndNoCoinIsLost) {
+  TempDir dir;
+  const std::string profile = dir.file("p");
+  {
+    ProfileHolder first(profile, 100);
+    ASSERT_GT(first.pid(), 0);
+    GameRun second = RunGame(HeadlessArgs(dir, "p", "--pref MoneySocre1=int:5"), dir.file("refused.json"));
+    EXPECT_EQ(second.exitCode, 2);
+    EXPECT_NE(second.output.find("profile " + profile + " is in use by process " + std::to_string(first.pid())),
+              std::string::npos)
+        << second.output;
+    EXPECT_EQ(first.Finish(), 0);
+  }
+  GameRun later = RunGame(HeadlessArgs(dir, "p"), dir.file("later.json"));
+  ASSERT_EQ(later.exitCode, 0) << later.output;
+  EXPECT_EQ(later.json()["prefs"]["MoneySocre1"]["value"], 200);
 }
 
 TEST(HeadlessRunner, StoredValuesCarryOverToTheNextRun) {

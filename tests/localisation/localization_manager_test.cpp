@@ -98,6 +98,7 @@ TEST_F(LocalisationTest, AnUnreadableOrMalformedFileLeavesTheLabelsAsTheyAre) {
       {"truncated.json", "is not a text table"},
       {"wrong_types.json", "is not a text table"},
       {"not_an_object.json", "is not a text table"},
+      {"too_deep.json", "nested deeper than 8 levels"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);

@@ -1,5 +1,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 
+#include "support/ProfileHolder.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -15,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using engine::PlayerPrefs;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 std::string ReadBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -43,6 +47,40 @@ int OpenFilesUnder(const fs::path& dir) {
     if (!error && target.string().starts_with(prefix)) ++count;
   }
   return count;
+}
+
+int Occurrences(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
+
+// Runs `body` where file permissions bind: as it is, or, for root (as in
+// containers), in a child process that has dropped to the nobody user and
+// owns `dir`. Failures inside the child are printed by it and fail the test.
+template <typename Body>
+void AsUnprivileged(const fs::path& dir, Body body) {
+  if (geteuid() != 0) {
+    body();
+    return;
+  }
+  PlayerPrefs::Close();
+  constexpr uid_t kNobody = 65534;
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    bool owned = chown(dir.c_str(), kNobody, kNobody) == 0;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+      owned = owned && chown(entry.path().c_str(), kNobody, kNobody) == 0;
+    }
+    if (!owned || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(3);
+    body();
+    _exit(testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: a check failed in the child; 3: it could not drop to the nobody user";
 }
 
 class PrefsTest : public ::testing::Test {
@@ -174,6 +212,142 @@ TEST_F(PrefsTest, ValueSetJustBeforeSigkillSurvives) {
   EXPECT_EQ(PlayerPrefs::GetString("NewGUSTName"), "GUEST-123456");
 }
 
+TEST_F(PrefsTest, TransactionIsSavedWholeOrNotAtAll) {
+  PlayerPrefs::Open(dir_);
+  PlayerPrefs::SetInt("MoneySocre1", 10);
+  PlayerPrefs::SetInt("Distancetraveled", 3);
+  PlayerPrefs::Close();
+  for (const bool killedInside : {true, false}) {
+    SCOPED_TRACE(killedInside ? "killed inside the transaction" : "killed after it");
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      PlayerPrefs::Open(dir_);
+      {
+        PlayerPrefs::Transaction bank;
+        PlayerPrefs::AddInt("MoneySocre1", 5);
+        PlayerPrefs::SetInt("Distancetraveled", 37);
+        PlayerPrefs::SetString("NewKey", "x");
+        if (killedInside) raise(SIGKILL);
+      }
+      raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    PlayerPrefs::Open(dir_);
+    EXPECT_EQ(PlayerPrefs::GetInt("MoneySocre1"), killedInside ? 10 : 15);
+    EXPECT_EQ(PlayerPrefs::GetInt("Distancetraveled"), killedInside ? 3 : 37);
+    EXPECT_EQ(PlayerPrefs::HasKey("NewKey"), !killedInside);
+    PlayerPrefs::Close();
+  }
+}
+
+TEST_F(PrefsTest, TransactionLeftByAnExceptionIsUndone) {
+  PlayerPrefs::Open(dir_);
+  PlayerPrefs::SetInt("MoneySocre1", 100);
+  {
+    PlayerPrefs::Transaction purchase;
+    PlayerPrefs::SetInt("CarPurchasedBefore3", 1);
+    try {
+      PlayerPrefs::Transaction inner;
+      PlayerPrefs::AddInt("MoneySocre1", -40);
+      PlayerPrefs::SetString("Fresh", "x");
+      throw std::runtime_error("store failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("MoneySocre1"), 100) << "the inner level is undone in memory at once";
+    EXPECT_FALSE(PlayerPrefs::HasKey("Fresh"));
+  }
+  try {
+    PlayerPrefs::Transaction failed;
+    PlayerPrefs::SetInt("MoneySocre1", 0);
+    throw std::runtime_error("store failed");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(PlayerPrefs::GetInt("MoneySocre1"), 100);
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::GetInt("MoneySocre1"), 100);
+  EXPECT_EQ(PlayerPrefs::GetInt("CarPurchasedBefore3"), 1);
+  EXPECT_FALSE(PlayerPrefs::HasKey("Fresh"));
+}
+
+TEST_F(PrefsTest, SecondProcessOnAProfileIsRefusedAndNoCoinIsLost) {
+  ProfileHolder first(dir_, 100);
+  ASSERT_GT(first.pid(), 0);
+  try {
+    PlayerPrefs::Open(dir_);
+    ADD_FAILURE() << "a second process opened a profile in use";
+  } catch (const engine::ProfileInUseError& refused) {
+    EXPECT_THAT(refused.what(), HasSubstr(dir_.string()));
+    EXPECT_THAT(refused.what(), HasSubstr(std::to_string(first.pid())));
+  }
+  EXPECT_FALSE(PlayerPrefs::IsOpen());
+  PlayerPrefs::AddInt("MoneySocre1", 7);  // kept in memory, never saved
+  EXPECT_EQ(first.Finish(), 0);
+
+  PlayerPrefs::Open(dir_);
+  EXPECT_EQ(PlayerPrefs::GetInt("MoneySocre1"), 200);
+}
+
+TEST_F(PrefsTest, ProfileOfAKilledProcessCanBeOpened) {
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    PlayerPrefs::Open(dir_);
+    raise(SIGKILL);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  PlayerPrefs::Open(dir_);
+  EXPECT_TRUE(PlayerPrefs::IsOpen());
+}
+
+TEST_F(PrefsTest, CountersStopAtTheEndsOfTheIntRange) {
+  struct Case {
+    int before;
+    long long delta;
+    int after;
+  };
+  const Case cases[] = {{INT_MAX - 2, 5, INT_MAX}, {INT_MAX, 1, INT_MAX},        {INT_MIN + 1, -5, INT_MIN},
+                        {10, -40, -30},            {0, 9'000'000'000LL, INT_MAX}, {-1, LLONG_MIN, INT_MIN}};
+  PlayerPrefs::Open(dir_);
+  for (const Case& c : cases) {
+    PlayerPrefs::SetInt("MoneySocre1", c.before);
+    EXPECT_EQ(PlayerPrefs::AddInt("MoneySocre1", c.delta), c.after) << c.before << " + " << c.delta;
+    EXPECT_EQ(PlayerPrefs::GetInt("MoneySocre1"), c.after);
+  }
+  EXPECT_EQ(PlayerPrefs::AddInt("GamesPlayed", 1), 1);
+  EXPECT_EQ(PlayerPrefs::AddInt("Absent", 1, 9), 10);
+}
+
+TEST_F(PrefsTest, StoredNumberOutsideItsRangeIsReportedNotWrapped) {
+  PlayerPrefs::Open(dir_);
+  PlayerPrefs::Close();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "INSERT INTO prefs VALUES('MoneySocre1', 1, 4294967396), ('GamesPlayed', 1, -5000000000),"
+                         "('HighScoreValue', 1, 'lots'), ('Speed', 2, 1e39), ('Ok', 1, 12)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+
+  testing::internal::CaptureStderr();
+  PlayerPrefs::Open(dir_);
+  const std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(PlayerPrefs::GetInt("MoneySocre1"), INT_MAX);
+  EXPECT_EQ(PlayerPrefs::GetInt("GamesPlayed"), INT_MIN);
+  EXPECT_EQ(PlayerPrefs::GetInt("HighScoreValue", -1), -1);
+  EXPECT_EQ(PlayerPrefs::GetFloat("Speed"), std::numeric_limits<float>::max());
+  EXPECT_EQ(PlayerPrefs::GetInt("Ok"), 12);
+  for (const char* key : {"MoneySocre1", "4294967396", "GamesPlayed", "HighScoreValue", "Speed"}) {
+    EXPECT_THAT(errors, HasSubstr(key));
+  }
+  EXPECT_THAT(errors, Not(HasSubstr("\"Ok\"")));
+}
+
 TEST_F(PrefsTest, UnreadableFileIsMovedAsideAndAFreshStoreStarts) {
   const fs::path source = dir_ / "source";
   PlayerPrefs::Open(source);
@@ -224,7 +398,7 @@ TEST_F(PrefsTest, EarlierCorruptCopyIsKeptAndTheNewOneNumbered) {
   EXPECT_TRUE(PlayerPrefs::IsOpen());
 }
 
-TEST_F(PrefsTest, FailingWriteIsReportedAndTheValueKeptInMemory) {
+TEST_F(PrefsTest, FailingWritesAreReportedOnceAndTheValuesKeptInMemory) {
   PlayerPrefs::Open(dir_);
   PlayerPrefs::SetInt("MoneySocre1", 1);
   sqlite3* other = nullptr;
@@ -233,37 +407,54 @@ TEST_F(PrefsTest, FailingWriteIsReportedAndTheValueKeptInMemory) {
 
   testing::internal::CaptureStderr();
   PlayerPrefs::SetInt("MoneySocre1", 2);
+  PlayerPrefs::SetInt("GamesPlayed", 3);
   const std::string errors = testing::internal::GetCapturedStderr();
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
 
   EXPECT_THAT(errors, HasSubstr(File().string()));
   EXPECT_THAT(errors, HasSubstr("MoneySocre1"));
+  EXPECT_EQ(Occurrences(errors, "\n"), 1) << errors;
   EXPECT_EQ(PlayerPrefs::GetInt("MoneySocre1"), 2);
-  Reopen();
-  EXPECT_EQ(PlayerPrefs::GetInt("MoneySocre1"), 1);
-}
-
-TEST_F(PrefsTest, ReadOnlyFileIsReadAndChangesStayInMemory) {
-  if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
-  PlayerPrefs::Open(dir_);
-  PlayerPrefs::SetInt("GamesPlayed", 4);
-  PlayerPrefs::Close();
-  fs::permissions(File(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
   testing::internal::CaptureStderr();
-  PlayerPrefs::Open(dir_);
-  PlayerPrefs::SetInt("GamesPlayed", 5);
-  const std::string errors = testing::internal::GetCapturedStderr();
+  PlayerPrefs::SetInt("WinCounter", 4);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("saving again"));
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::GetInt("MoneySocre1"), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("WinCounter"), 4);
+}
 
-  EXPECT_THAT(errors, HasSubstr(File().string()));
-  EXPECT_THAT(errors, HasSubstr("read-only"));
-  EXPECT_EQ(PlayerPrefs::GetInt("GamesPlayed"), 5);
-  EXPECT_FALSE(fs::exists(dir_ / "prefs.db.corrupt"));
-  PlayerPrefs::Close();
-  fs::permissions(File(), fs::perms::owner_write, fs::perm_options::add);
-  PlayerPrefs::Open(dir_);
-  EXPECT_EQ(PlayerPrefs::GetInt("GamesPlayed"), 4);
+TEST_F(PrefsTest, ReadOnlyStoreIsReadSaidOnceAndWritableAgainLater) {
+  AsUnprivileged(dir_, [&] {
+    PlayerPrefs::Open(dir_);
+    PlayerPrefs::SetInt("GamesPlayed", 4);
+    PlayerPrefs::Close();
+    fs::permissions(File(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    testing::internal::CaptureStderr();
+    PlayerPrefs::Open(dir_);
+    PlayerPrefs::SetInt("GamesPlayed", 5);
+    PlayerPrefs::SetInt("MoneySocre1", 9);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(errors, HasSubstr(File().string()));
+    EXPECT_THAT(errors, HasSubstr("read-only"));
+    EXPECT_EQ(Occurrences(errors, "\n"), 1) << errors;
+    EXPECT_EQ(PlayerPrefs::GetInt("GamesPlayed"), 5);
+    EXPECT_FALSE(fs::exists(dir_ / "prefs.db.corrupt"));
+    PlayerPrefs::Close();
+
+    // The read-only run may leave read-only side files; they must not keep
+    // the store from saving once it is writable again.
+    fs::permissions(File(), fs::perms::owner_write, fs::perm_options::add);
+    testing::internal::CaptureStderr();
+    PlayerPrefs::Open(dir_);
+    EXPECT_EQ(PlayerPrefs::GetInt("GamesPlayed"), 4);
+    PlayerPrefs::SetInt("GamesPlayed", 6);
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("GamesPlayed"), 6);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  });
 }
 
 TEST_F(PrefsTest, WorksInMemoryWithoutAFolder) {

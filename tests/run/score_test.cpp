@@ -1,9 +1,15 @@
 // The run's score bookkeeping: shown values, banking once per scene
 // instance, the best distance, and the banked-money label.
+#include <climits>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+
 #include "RunFixture.h"
 #include "prefs/Consts.h"
 #include "prefs/Keys.h"
 #include "run/CurrentCoinText.h"
+#include "support/RunGame.h"
 
 namespace run_test {
 namespace {
@@ -18,6 +24,27 @@ void BuildScoreScene() {
   score->CurrentScoreText = Label("FinalScore");
   score->AvilableMoneyScoreText = Label("Money");
   score->InScreen_CurrentAmountOfMoney = Label("Coins");
+}
+
+std::uint32_t BigEndian(const std::string& bytes, size_t at) {
+  std::uint32_t value = 0;
+  for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+// The commits in a SQLite write-ahead log: frames of the current log (their
+// salts match the header's) that end a transaction.
+int CommitsIn(const std::filesystem::path& wal) {
+  std::ifstream in(wal, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (bytes.size() < 32) return 0;
+  const size_t frameSize = 24 + BigEndian(bytes, 8);
+  int commits = 0;
+  for (size_t frame = 32; frame + frameSize <= bytes.size(); frame += frameSize) {
+    const bool current = bytes.compare(frame + 8, 8, bytes, 16, 8) == 0;
+    if (current && BigEndian(bytes, frame + 4) != 0) ++commits;
+  }
+  return commits;
 }
 
 class ScoreTest : public RunTest {
@@ -71,6 +98,43 @@ TEST_F(ScoreTest, BanksTheRunOncePerSceneInstanceAndOnlyRaisesTheBest) {
     EXPECT_EQ(PlayerPrefs::GetInt(keys::GamesPlayed), 2);
     TearDown();
   }
+}
+
+TEST_F(ScoreTest, StartAndBankingAreOneCommitEach) {
+  TempDir profile;
+  PlayerPrefs::Open(profile.path());
+  PlayerPrefs::SetInt(Consts::Money, 10);
+  PlayerPrefs::SetInt(Consts::HighScore, 20);
+  const auto wal = profile.path() / "prefs.db-wal";
+  const int before = CommitsIn(wal);
+  LoadScore();
+  EXPECT_EQ(CommitsIn(wal), before + 1) << "games played and the online copies";
+
+  ScoreManager::CurrentDistanceTraveled = 37;
+  ScoreManager::CoinCollectedCounter = 4;
+  PlayerPrefs::SetString(keys::IsGameOverHappened, "true");
+  Frames(1);
+  EXPECT_EQ(CommitsIn(wal), before + 3) << "the stop flag, then coins, distance and best together";
+
+  PlayerPrefs::Close();
+  PlayerPrefs::Open(profile.path());
+  EXPECT_EQ(PlayerPrefs::GetInt(Consts::Money), 14);
+  EXPECT_EQ(PlayerPrefs::GetInt(Consts::Distance), 37);
+  EXPECT_EQ(PlayerPrefs::GetInt(Consts::HighScore), 37);
+  EXPECT_EQ(PlayerPrefs::GetInt(keys::GamesPlayed), 1);
+}
+
+TEST_F(ScoreTest, FullWalletAndCountersStayAtTheTop) {
+  PlayerPrefs::SetInt(Consts::Money, INT_MAX - 2);
+  PlayerPrefs::SetInt(keys::GamesPlayed, INT_MAX);
+  LoadScore();
+  EXPECT_EQ(ScoreManager::GamesPlayed, INT_MAX);
+  ScoreManager::CoinCollectedCounter = 4;
+  PlayerPrefs::SetString(keys::IsGameOverHappened, "true");
+  Frames(1);
+  EXPECT_EQ(PlayerPrefs::GetInt(Consts::Money), INT_MAX);
+  EXPECT_EQ(Score().AvilableMoneyScoreText->text, std::to_string(INT_MAX));
+  EXPECT_EQ(PlayerPrefs::GetInt(keys::GamesPlayed), INT_MAX);
 }
 
 TEST_F(ScoreTest, StartCopiesTheOnlineCountersUnderTheProfileNames) {

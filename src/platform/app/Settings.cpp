@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+
+#include "platform/json/BoundedJson.h"
 
 namespace engine {
 
@@ -12,20 +12,17 @@ nlohmann::json& Settings::Values() {
   return values;
 }
 
+// Settings are a flat list of addresses, ids and switches.
+constexpr JsonLimits kSettingsLimits{256 * 1024, 8};
+
 bool Settings::Load(const std::string& path, std::string* error) {
-  std::ifstream in(path);
-  if (!in) {
-    if (error) *error = "settings file not found: " + path;
+  std::string problem;
+  const std::optional<nlohmann::json> parsed = ReadBoundedJson(path, kSettingsLimits, problem);
+  if (!parsed || !parsed->is_object()) {
+    if (error) *error = "settings file " + (parsed ? path + " is not a JSON object" : problem);
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) {
-    if (error) *error = "settings file is not a JSON object: " + path;
-    return false;
-  }
-  for (auto& [k, v] : parsed.items()) {
+  for (auto& [k, v] : parsed->items()) {
     if (!Values().contains(k)) Values()[k] = v;  // command-line values win
   }
   return true;

@@ -10,8 +10,9 @@ namespace engine {
 
 class Settings {
  public:
-  // Returns false with a message in `error` when the file is not valid
-  // JSON; the defaults given to the getters stay in force then.
+  // Returns false with a message in `error` when the file is missing, not a
+  // JSON object, or too large or deep; the defaults given to the getters
+  // stay in force then.
   static bool Load(const std::string& path, std::string* error);
   static void Set(const std::string& key, const std::string& value);
   static std::string GetString(const std::string& key, const std::string& fallback);

@@ -88,6 +88,7 @@ class GameObject final : public Object {
 
  private:
   friend class World;
+  friend class Transform;
   explicit GameObject(std::string name);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -99,7 +100,8 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
-  bool template_ = false;
+  bool template_ = false;      // a template itself or inside one
+  bool templateSelf_ = false;  // created as a template
   bool persistent_ = false;
   bool destroyPending_ = false;
   bool destroyQueued_ = false;  // Destroy() asked for the end of this frame

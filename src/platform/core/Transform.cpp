@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/log/Debug.h"
 
 namespace engine {
 
@@ -62,6 +63,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_) return;
   for (Transform* p = parent; p; p = p->parent_) {
     if (p == this) return;  // would make a cycle
+  }
+  if (owner_->destroyPending_ || (parent && parent->owner_->destroyPending_)) {
+    // The tree being destroyed was gathered already: moving into or out of
+    // it would leave a pointer to freed memory behind.
+    Debug::LogError("Cannot move '" + owner_->name + "'" + (parent ? " under '" + parent->owner_->name + "'" : "") +
+                    ": it or its new parent is being destroyed");
+    return;
   }
   const Vector3 worldPos = position();
   const Vector3 worldAngles = eulerAngles();

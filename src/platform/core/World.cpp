@@ -35,7 +35,17 @@ void LogCallFailure(const Object& who, const char* moment, const char* what) {
 
 GameObject* World::Adopt(std::unique_ptr<GameObject> owned, Transform* parent) {
   GameObject* go = owned.get();
-  go->template_ = go->template_ || (parent && parent->gameObject().template_);
+  if (parent && parent->gameObject().destroyPending_) {
+    // Its parent is being freed: the object goes to the top of the scene,
+    // where the parent was, rather than hang under freed memory.
+    Debug::LogWarning("'" + go->name + "' was created under '" + parent->gameObject().name +
+                      "', which is being destroyed; it is placed at the top of the scene instead");
+    Transform& t = go->transform;
+    t.localPosition = parent->TransformPoint(t.localPosition);
+    t.localEulerAngles.z += parent->eulerAngles().z;
+    parent = nullptr;
+  }
+  go->template_ = go->templateSelf_ || (parent && parent->gameObject().template_);
   objects_.push_back(std::move(owned));
   if (parent) {
     go->transform.parent_ = parent;
@@ -50,11 +60,17 @@ GameObject* World::Adopt(std::unique_ptr<GameObject> owned, Transform* parent) {
 GameObject* World::Create(std::string name, Transform* parent, bool asTemplate) {
   auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
   owned->handle_ = ObjectTable::Add(owned.get());
-  owned->template_ = asTemplate;
+  owned->templateSelf_ = asTemplate;
   return Adopt(std::move(owned), parent);
 }
 
 Component* World::Attach(GameObject& go, std::unique_ptr<Component> component) {
+  if (go.destroyPending_) {
+    Debug::LogError("Cannot add " + component->TypeName() + " to '" + go.name +
+                    "': the object is being destroyed");
+    if (!component->handle_.isNull()) ObjectTable::Remove(component->handle_);
+    return nullptr;
+  }
   Component* c = component.get();
   if (c->handle_.isNull()) c->handle_ = ObjectTable::Add(c);
   c->owner_ = &go;
@@ -142,6 +158,7 @@ void World::OnHierarchyChanged(GameObject& go) {
 void World::RefreshSubtree(GameObject& go) {
   const Transform* parent = go.transform.parent_;
   go.activeInHierarchy_ = go.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+  go.template_ = go.templateSelf_ || (parent && parent->gameObject().template_);
   Refresh(go);
   // Copy: callbacks may reparent children.
   const std::vector<Transform*> children = go.transform.children_;
@@ -149,8 +166,7 @@ void World::RefreshSubtree(GameObject& go) {
 }
 
 void World::Refresh(GameObject& go) {
-  if (go.template_) return;
-  if (buildDepth_ > 0) {
+  if (buildDepth_ > 0 && !go.template_) {
     awaitingBuild_.push_back(go.handle_);
     return;
   }
@@ -166,18 +182,19 @@ void World::SetEnabled(Component& c, bool enabled) {
 
 void World::RefreshComponent(Component& c) {
   GameObject& go = *c.owner_;
-  if (go.template_ || c.destroyPending_) return;
-  if (buildDepth_ > 0) {
+  if (c.destroyPending_) return;
+  if (buildDepth_ > 0 && !go.template_) {
     awaitingBuild_.push_back(go.handle_);
     return;
   }
   const Handle self = c.handle_;
-  if (!c.awoken_ && go.activeInHierarchy_) {
+  if (!c.awoken_ && go.activeInHierarchy_ && !go.template_) {
     c.awoken_ = true;
     GuardedCall(c, "Awake", [&] { c.Awake(); });
     if (!ObjectTable::Find(self)) return;
   }
-  const bool shouldBeLive = c.awoken_ && c.enabled_ && go.activeInHierarchy_;
+  // A template's components wait, switched off, until it is copied.
+  const bool shouldBeLive = c.awoken_ && c.enabled_ && go.activeInHierarchy_ && !go.template_;
   if (shouldBeLive && !c.live_) {
     c.live_ = true;
     GuardedCall(c, "OnEnable", [&] { c.OnEnable(); });
@@ -357,12 +374,22 @@ void World::CountCreated() {
   }
 }
 
+void World::DestroyRootsWhere(const std::function<bool(const GameObject&)>& doomed) {
+  // Objects created by OnDisable/OnDestroy during the teardown go with it.
+  for (int round = 0; round < 64; ++round) {
+    std::vector<GameObject*> now;
+    for (GameObject* g : roots_) {
+      if (!g->destroyPending_ && doomed(*g)) now.push_back(g);
+    }
+    if (now.empty()) return;
+    for (GameObject* g : now) DestroyNow(*g);  // freed only by Compact
+  }
+  Debug::LogError("Teardown keeps creating objects; the last ones created are kept");
+}
+
 void World::DestroySceneObjects() {
   CountCreated();
-  const std::vector<GameObject*> roots = roots_;
-  for (GameObject* g : roots) {
-    if (!g->persistent_) DestroyNow(*g);
-  }
+  DestroyRootsWhere([](const GameObject& g) { return !g.persistent_; });
   pendingDestroy_.erase(std::remove_if(pendingDestroy_.begin(), pendingDestroy_.end(),
                                        [](auto& p) { return !ObjectTable::Find(p.handle); }),
                         pendingDestroy_.end());
@@ -370,8 +397,7 @@ void World::DestroySceneObjects() {
 }
 
 void World::Clear() {
-  const std::vector<GameObject*> roots = roots_;
-  for (GameObject* g : roots) DestroyNow(*g);
+  DestroyRootsWhere([](const GameObject&) { return true; });
   Compact();
   pendingDestroy_.clear();
   startQueue_.clear();

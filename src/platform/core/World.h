@@ -1,7 +1,13 @@
 #pragma once
 // The world owns every game object and runs the engine moments over them.
 // Creation during a moment is allowed (new components start next frame);
-// destruction is deferred to the end of the frame.
+// destruction is deferred to the end of the frame. During a teardown (the
+// OnDisable/OnDestroy of objects being destroyed):
+//  - a component is not added to an object being destroyed (logged error);
+//  - an object created under an object being destroyed is placed at the top
+//    of the scene, where its parent was (logged warning);
+//  - objects created while a scene unloads (or the world clears) go with
+//    it, unless marked to live across loads.
 #include <functional>
 #include <exception>
 #include <map>
@@ -73,6 +79,7 @@ class World {
   void RefreshComponent(Component& c);
   void QueueStart(Component& c);
   void DestroyNow(GameObject& go);
+  void DestroyRootsWhere(const std::function<bool(const GameObject&)>& doomed);
   void DestroyComponentNow(Component& c);
   void Compact();
   template <class Fn>

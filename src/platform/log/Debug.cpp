@@ -11,7 +11,7 @@ std::vector<LogLine>& Store() {
   static std::vector<LogLine> lines;
   return lines;
 }
-bool echo = false;
+bool echoOn = false;
 }  // namespace
 
 const char* LogLevelName(LogLevel level) {
@@ -25,7 +25,7 @@ const char* LogLevelName(LogLevel level) {
 
 void Debug::Write(LogLevel level, const std::string& message) {
   Store().push_back({level, message});
-  if (echo) std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), message.c_str());
+  if (echoOn) std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), message.c_str());
 }
 
 void Debug::Log(const std::string& message) { Write(LogLevel::Info, message); }
@@ -33,7 +33,8 @@ void Debug::LogWarning(const std::string& message) { Write(LogLevel::Warning, me
 void Debug::LogError(const std::string& message) { Write(LogLevel::Error, message); }
 const std::vector<LogLine>& Debug::Lines() { return Store(); }
 void Debug::Clear() { Store().clear(); }
-void Debug::SetEcho(bool on) { echo = on; }
+void Debug::SetEcho(bool on) { echoOn = on; }
+bool Debug::echo() { return echoOn; }
 
 namespace {
 const StaticReset reset{ResetStage::Systems, &Debug::Clear};

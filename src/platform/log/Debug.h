@@ -24,6 +24,7 @@ class Debug {
   static const std::vector<LogLine>& Lines();
   static void Clear();
   static void SetEcho(bool echo);
+  static bool echo();
 };
 
 }  // namespace engine

@@ -2,10 +2,16 @@
 
 #include <sqlite3.h>
 
-#include <iostream>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <system_error>
 #include <utility>
+
+#include "platform/prefs/PrefsReport.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -20,8 +26,8 @@ constexpr int kStringType = 0;
 constexpr int kIntType = 1;
 constexpr int kFloatType = 2;
 
-// Another process on the same profile holds the write lock for one upsert
-// only; waiting much longer than that would stall a frame.
+// The profile lock keeps other games away; this only covers outside readers
+// (a backup, a look with the sqlite3 tool) holding the file for a moment.
 constexpr int kBusyTimeoutMs = 200;
 
 // In WAL mode a commit has been written to the -wal file (at least into the
@@ -44,8 +50,10 @@ struct Failure {
 };
 
 void Report(const fs::path& file, const std::string& message) {
-  std::cerr << "prefs: " << file.string() << ": " << message << '\n';
+  ReportPrefsProblem("prefs: " + file.string() + ": " + message);
 }
+
+constexpr const char* kNotSaved = "; progress from now on is kept in memory only and is lost when the game ends";
 
 bool IsCorruption(int code) {
   const int primary = code & 0xff;
@@ -69,10 +77,36 @@ std::string Text(sqlite3_stmt* row, int column) {
   return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
 }
 
-// SQLite stores a NaN as NULL.
-float Float(sqlite3_stmt* row, int column) {
+// The game only ever stores 32-bit ints; a wider number was put there by
+// something else. It is reported and read as the nearest 32-bit value, never
+// wrapped (a wallet past the top would turn negative). A value that is not a
+// whole number is reported and skipped, so the key reads as its default.
+std::optional<int> Int(sqlite3_stmt* row, int column, const fs::path& file, const std::string& key) {
+  if (sqlite3_column_type(row, column) != SQLITE_INTEGER) {
+    Report(file, "skipping \"" + key + "\": its int value is \"" + Text(row, column) + "\", not a whole number");
+    return std::nullopt;
+  }
+  const std::int64_t number = sqlite3_column_int64(row, column);
+  constexpr std::int64_t kMin = std::numeric_limits<int>::min();
+  constexpr std::int64_t kMax = std::numeric_limits<int>::max();
+  if (number >= kMin && number <= kMax) return static_cast<int>(number);
+  const int nearest = number < kMin ? static_cast<int>(kMin) : static_cast<int>(kMax);
+  Report(file, "\"" + key + "\" holds " + std::to_string(number) + ", outside the range of a 32-bit int; it reads as " +
+                   std::to_string(nearest));
+  return nearest;
+}
+
+// SQLite stores a NaN as NULL. A finite number beyond the float range reads
+// as the largest float of its sign, like an int beyond its range.
+float Float(sqlite3_stmt* row, int column, const fs::path& file, const std::string& key) {
   if (sqlite3_column_type(row, column) == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
-  return static_cast<float>(sqlite3_column_double(row, column));
+  const double number = sqlite3_column_double(row, column);
+  constexpr double kMax = std::numeric_limits<float>::max();
+  if (!std::isfinite(number) || std::fabs(number) <= kMax) return static_cast<float>(number);
+  const float nearest = static_cast<float>(std::copysign(kMax, number));
+  Report(file, "\"" + key + "\" holds " + std::to_string(number) + ", outside the range of a float; it reads as " +
+                   std::to_string(nearest));
+  return nearest;
 }
 
 void CheckIntegrity(sqlite3* db) {
@@ -94,10 +128,12 @@ void Load(sqlite3* db, const fs::path& file, PrefsValues& values) {
         values.insert_or_assign(std::move(key), PrefsValue(std::in_place_type<std::string>, Text(row, 2)));
         break;
       case kIntType:
-        values.insert_or_assign(std::move(key), PrefsValue(std::in_place_type<int>, sqlite3_column_int(row, 2)));
+        if (const auto number = Int(row, 2, file, key)) {
+          values.insert_or_assign(std::move(key), PrefsValue(std::in_place_type<int>, *number));
+        }
         break;
       case kFloatType:
-        values.insert_or_assign(std::move(key), PrefsValue(std::in_place_type<float>, Float(row, 2)));
+        values.insert_or_assign(std::move(key), PrefsValue(std::in_place_type<float>, Float(row, 2, file, key)));
         break;
       default:
         Report(file, "skipping \"" + key + "\" of unknown type " + std::to_string(type));
@@ -106,7 +142,39 @@ void Load(sqlite3* db, const fs::path& file, PrefsValues& values) {
   if (code != SQLITE_DONE) throw Failure{code, sqlite3_errmsg(db)};
 }
 
-std::pair<Database, Statement> OpenFile(const fs::path& file, PrefsValues& values) {
+struct OpenedFile {
+  Database db;
+  Statement upsert;
+  bool readOnly;
+};
+
+fs::path WithSuffix(fs::path file, const char* suffix) {
+  file += suffix;
+  return file;
+}
+
+bool Writable(const fs::path& file) { return access(file.c_str(), W_OK) == 0; }
+
+// A run on a read-only store leaves its -shm (and maybe -wal) side files
+// read-only, as SQLite gives them the mode of the database. Once the store
+// is writable again they would fail every save. The profile lock keeps any
+// other game off the files, so they can be mended: made writable, and the
+// -shm, which is only an index rebuilt from the -wal, removed if that fails.
+void MendSideFiles(const fs::path& file) {
+  std::error_code error;
+  if (!fs::exists(file, error) || !Writable(file)) return;
+  for (const char* suffix : {"-wal", "-shm"}) {
+    const fs::path side = WithSuffix(file, suffix);
+    if (!fs::exists(side, error) || Writable(side)) continue;
+    fs::permissions(side, fs::perms::owner_write, fs::perm_options::add, error);
+    if (Writable(side)) continue;
+    if (std::string(suffix) == "-shm" && fs::remove(side, error)) continue;
+    Report(file, side.string() + " is read-only and cannot be mended");
+  }
+}
+
+OpenedFile OpenFile(const fs::path& file, PrefsValues& values) {
+  MendSideFiles(file);
   sqlite3* handle = nullptr;
   const int code = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   Database db(handle);
@@ -120,8 +188,8 @@ std::pair<Database, Statement> OpenFile(const fs::path& file, PrefsValues& value
   CheckIntegrity(db.get());
   Load(db.get(), file, values);
   Statement upsert = Prepare(db.get(), kUpsert);
-  if (readOnly) Report(file, "opened read-only; changes are kept in memory only");
-  return {std::move(db), std::move(upsert)};
+  if (readOnly) Report(file, std::string("the store is read-only") + kNotSaved);
+  return {std::move(db), std::move(upsert), readOnly};
 }
 
 fs::path FreeAsideName(const fs::path& file) {
@@ -133,11 +201,6 @@ fs::path FreeAsideName(const fs::path& file) {
     aside += ".corrupt." + std::to_string(n);
   }
   return aside;
-}
-
-fs::path WithSuffix(fs::path file, const char* suffix) {
-  file += suffix;
-  return file;
 }
 
 // Keeps the unreadable file for inspection. SQLite folds the WAL into it when
@@ -166,8 +229,8 @@ void SqliteCloser::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(
 std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const fs::path& file, PrefsValues& values) {
   for (bool movedAside = false;; movedAside = true) {
     try {
-      auto [db, upsert] = OpenFile(file, values);
-      return std::make_unique<PrefsDatabase>(file, std::move(db), std::move(upsert));
+      OpenedFile opened = OpenFile(file, values);
+      return std::make_unique<PrefsDatabase>(file, std::move(opened.db), std::move(opened.upsert), opened.readOnly);
     } catch (const Failure& failure) {
       values.clear();
       if (movedAside || !IsCorruption(failure.code)) {
@@ -179,28 +242,45 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const fs::path& file, PrefsVa
   }
 }
 
-PrefsDatabase::PrefsDatabase(fs::path file, Database db, Statement upsert)
-    : file_(std::move(file)), db_(std::move(db)), upsert_(std::move(upsert)) {}
+PrefsDatabase::PrefsDatabase(fs::path file, Database db, Statement upsert, bool readOnly)
+    : file_(std::move(file)), readOnly_(readOnly), db_(std::move(db)), upsert_(std::move(upsert)) {}
 
-void PrefsDatabase::Write(const std::string& key, const PrefsValue& value) {
+void PrefsDatabase::Write(const std::vector<Change>& changes) {
+  if (readOnly_ || changes.empty()) return;
+  if (TryWrite(changes)) {
+    if (failing_) Report(file_, "saving again");
+    failing_ = false;
+    return;
+  }
+  const std::string reason = sqlite3_errmsg(db_.get());
+  sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  if (!failing_) Report(file_, "cannot save \"" + *changes.front().key + "\" (" + reason + ")" + kNotSaved);
+  failing_ = true;
+}
+
+bool PrefsDatabase::TryWrite(const std::vector<Change>& changes) {
+  sqlite3* db = db_.get();
+  if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
   sqlite3_stmt* upsert = upsert_.get();
-  sqlite3_bind_text64(upsert, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-  if (const auto* text = std::get_if<std::string>(&value)) {
-    sqlite3_bind_int(upsert, 2, kStringType);
-    sqlite3_bind_text64(upsert, 3, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
-  } else if (const auto* number = std::get_if<int>(&value)) {
-    sqlite3_bind_int(upsert, 2, kIntType);
-    sqlite3_bind_int(upsert, 3, *number);
-  } else {
-    sqlite3_bind_int(upsert, 2, kFloatType);
-    sqlite3_bind_double(upsert, 3, std::get<float>(value));
+  for (const Change& change : changes) {
+    const std::string& key = *change.key;
+    sqlite3_bind_text64(upsert, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (const auto* text = std::get_if<std::string>(change.value)) {
+      sqlite3_bind_int(upsert, 2, kStringType);
+      sqlite3_bind_text64(upsert, 3, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+    } else if (const auto* number = std::get_if<int>(change.value)) {
+      sqlite3_bind_int(upsert, 2, kIntType);
+      sqlite3_bind_int(upsert, 3, *number);
+    } else {
+      sqlite3_bind_int(upsert, 2, kFloatType);
+      sqlite3_bind_double(upsert, 3, std::get<float>(*change.value));
+    }
+    const int code = sqlite3_step(upsert);
+    sqlite3_reset(upsert);
+    sqlite3_clear_bindings(upsert);
+    if (code != SQLITE_DONE) return false;
   }
-  const int code = sqlite3_step(upsert);
-  if (code != SQLITE_DONE) {
-    Report(file_, "cannot save \"" + key + "\" (" + sqlite3_errmsg(db_.get()) + "); the value is kept in memory only");
-  }
-  sqlite3_reset(upsert);
-  sqlite3_clear_bindings(upsert);
+  return sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 }  // namespace engine

@@ -1,11 +1,12 @@
 #pragma once
 // The SQLite file behind PlayerPrefs: loads every row when opened and saves
-// one value per call. Reports its own failures on stderr.
+// a group of values per call, in one commit. Reports its own failures.
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -29,14 +30,23 @@ class PrefsDatabase {
   static std::unique_ptr<PrefsDatabase> Open(const std::filesystem::path& file,
                                              PrefsValues& values);
   PrefsDatabase(std::filesystem::path file, std::unique_ptr<sqlite3, SqliteCloser> db,
-                std::unique_ptr<sqlite3_stmt, SqliteCloser> upsert);
+                std::unique_ptr<sqlite3_stmt, SqliteCloser> upsert, bool readOnly);
 
-  // Commits the value at once; a failure is reported and otherwise ignored,
-  // since the caller keeps the value in memory anyway.
-  void Write(const std::string& key, const PrefsValue& value);
+  struct Change {
+    const std::string* key;
+    const PrefsValue* value;
+  };
+  // Commits the values together, all or none. A failure is reported once
+  // (until a later commit succeeds) and otherwise ignored, since the caller
+  // keeps the values in memory anyway.
+  void Write(const std::vector<Change>& changes);
 
  private:
+  bool TryWrite(const std::vector<Change>& changes);
+
   std::filesystem::path file_;
+  bool readOnly_;      // opened read-only: nothing is tried, it was said once
+  bool failing_ = false;
   std::unique_ptr<sqlite3, SqliteCloser> db_;
   // Declared after db_ so it is finalised before the database is closed.
   std::unique_ptr<sqlite3_stmt, SqliteCloser> upsert_;

@@ -1,11 +1,14 @@
 #include "platform/resources/Resources.h"
 
-#include <fstream>
-#include <sstream>
+#include "platform/io/ReadFile.h"
+#include "platform/log/Debug.h"
 
 namespace engine {
 
 namespace {
+// Far above any picture or table the game ships.
+constexpr std::size_t kMaxAssetBytes = 32 * 1024 * 1024;
+
 std::filesystem::path& Root() {
   static std::filesystem::path root = TARMACRUSH_ASSET_DIR;
   return root;
@@ -30,11 +33,10 @@ std::optional<std::filesystem::path> Resources::Locate(const std::string& relati
 std::optional<std::string> Resources::ReadText(const std::string& relativePath) {
   auto full = Locate(relativePath);
   if (!full) return std::nullopt;
-  std::ifstream in(*full, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string error;
+  std::optional<std::string> text = ReadFileAtMost(*full, kMaxAssetBytes, error);
+  if (!text) Debug::LogError(error);
+  return text;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Files shipped with the game, looked up by path under assets/. Paths are
-// relative and may not leave the asset folder.
+// relative and may not leave the asset folder. ReadText refuses (and logs) a
+// file beyond 32 MiB.
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -1,0 +1,86 @@
+// The one JSON reader for outside input: size and depth caps with clear
+// errors, and the settings file read through it.
+#include "platform/json/BoundedJson.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/app/Settings.h"
+#include "platform/io/ReadFile.h"
+#include "support/RunGame.h"
+
+namespace {
+
+using engine::JsonLimits;
+using engine::ParseBoundedJson;
+using ::testing::HasSubstr;
+
+std::string Nested(int levels) { return std::string(levels, '[') + std::string(levels, ']'); }
+
+TEST(BoundedJson, RefusesWhatIsTooDeepTooLargeOrBrokenByName) {
+  const JsonLimits limits{1000, 8};
+  struct Case {
+    std::string text;
+    std::string error;  // empty: accepted
+  };
+  const Case cases[] = {
+      {Nested(8), ""},
+      {R"({"a":[{"b":[[["x"]]]}]})", ""},
+      {Nested(9), "answer is nested deeper than 8 levels"},
+      {R"({"a":{"b":{"c":{"d":{"e":{"f":{"g":{"h":{"i":1}}}}}}}}})", "nested deeper than 8"},
+      {"[\"" + std::string(1000, 'x') + "\"]", "answer is larger than 1000 bytes"},
+      {R"({"a": 1,})", "answer is not valid JSON"},
+      {"", "answer is not valid JSON"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const auto parsed = ParseBoundedJson(c.text, limits, "answer", error);
+    EXPECT_EQ(parsed.has_value(), c.error.empty()) << c.text.substr(0, 40);
+    if (!c.error.empty()) {
+      EXPECT_THAT(error, HasSubstr(c.error));
+    }
+  }
+}
+
+TEST(BoundedJson, DeepDocumentIsRefusedWithoutExhaustingTheStack) {
+  std::string error;
+  EXPECT_FALSE(ParseBoundedJson(Nested(200000), {1 << 20, 64}, "deep", error));
+  EXPECT_THAT(error, HasSubstr("nested deeper than 64 levels"));
+}
+
+TEST(BoundedJson, EndlessFileIsRefusedAfterItsCap) {
+  std::string error;
+  EXPECT_FALSE(engine::ReadFileAtMost("/dev/zero", 1 << 20, error));
+  EXPECT_EQ(error, "/dev/zero is larger than 1048576 bytes");
+  EXPECT_FALSE(engine::ReadFileAtMost("/no/such/file", 10, error));
+  EXPECT_EQ(error, "cannot read /no/such/file");
+}
+
+TEST(SettingsFile, DamagedFileIsReportedAndTheDefaultsStay) {
+  TempDir dir;
+  struct Case {
+    std::string name, text, error;
+  };
+  const Case cases[] = {
+      {"deep.json", R"({"backend.url":)" + Nested(100000) + "}", "nested deeper than"},
+      {"huge.json", R"({"pad":")" + std::string(300 * 1024, ' ') + R"("})", "larger than"},
+      {"broken.json", R"({"backend.url": )", "not valid JSON"},
+      {"list.json", "[1, 2]", "not a JSON object"},
+  };
+  for (const Case& c : cases) {
+    engine::Settings::Clear();
+    std::string error;
+    EXPECT_FALSE(engine::Settings::Load(dir.write(c.name, c.text), &error)) << c.name;
+    EXPECT_THAT(error, HasSubstr(c.name));
+    EXPECT_THAT(error, HasSubstr(c.error));
+    EXPECT_EQ(engine::Settings::GetString("backend.url", "default"), "default");
+  }
+  std::string error;
+  EXPECT_FALSE(engine::Settings::Load(dir.file("missing.json"), &error));
+  EXPECT_THAT(error, HasSubstr("cannot read " + dir.file("missing.json")));
+  engine::Settings::Clear();
+}
+
+}  // namespace
