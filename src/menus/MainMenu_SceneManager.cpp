@@ -23,12 +23,13 @@ const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 MainMenuButtonManager* Menu() { return MainMenuButtonManager::mainMenuButtonManager.get(); }
 
 // Pays the bonus once: only while "BounsView" is still 0, so a second tap
-// during the slide pays nothing.
+// during the slide pays nothing. The coins and the flag are stored together,
+// so a killed process neither pays twice nor loses the bonus.
 bool PayFirstVisitBonus() {
+  PlayerPrefs::Transaction together;
   if (PlayerPrefs::GetInt(keys::BounsView) != 0) return false;
   PlayerPrefs::SetInt(keys::BounsView, 2);
-  PlayerPrefs::SetInt(prefs::Consts::Money,
-                      PlayerPrefs::GetInt(prefs::Consts::Money) + MainMenu_SceneManager::kBonusCoins);
+  PlayerPrefs::AddInt(prefs::Consts::Money, MainMenu_SceneManager::kBonusCoins);
   return true;
 }
 

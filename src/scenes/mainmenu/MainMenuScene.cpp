@@ -58,8 +58,9 @@ void BuildMainMenuScene() {
   GameObject* canvas = kit::Canvas("MenuCanvas", 0);
   Image* background = kit::Picture("Background", *canvas, kit::SpritePath("menu", "background"), Anchor::Stretch(),
                                    {}, {});
+  // Shown from the start: the overlay covers it on the first visit, and a
+  // tap that skips the overlay finds the menu whole.
   background->preserveAspect = false;
-  background->gameObject().SetActive(false);
   GameObject* components = GameObject::Create("MainComponents", &canvas->transform);
   kit::Rect(*components, Anchor::Stretch(), {}, {});
 
