@@ -44,6 +44,8 @@ Plays Tarmacrush in a window, or runs it without one for tests and tools.
   --set KEY=VALUE            override a setting of assets/settings.json
                              (repeatable)
   --autopilot                let the demo driver steer the player's car
+  --realtime                 headless: pace the frames to the wall clock, for
+                             runs that talk to servers in step with them
   --script FILE.json         run a scenario script
   --report FILE.json         write the run report there (headless: default
                              standard output)
@@ -110,6 +112,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
       o.headless = true;
     } else if (a == "--autopilot") {
       o.autopilot = true;
+    } else if (a == "--realtime") {
+      o.realtime = true;
     } else if (a == "--scene") {
       auto v = value("a scene name");
       if (!v) return std::nullopt;

@@ -31,6 +31,7 @@ struct Options {
   std::vector<PrefPreset> prefs;
   std::vector<std::pair<std::string, std::string>> settings;
   bool autopilot = false;
+  bool realtime = false;       // headless: frames paced to the wall clock
   std::string script;
   std::string report;
   std::optional<double> screenshotAt;

@@ -8,6 +8,7 @@
 #include "autopilot/Autopilot.h"
 #include "platform/app/Application.h"
 #include "platform/app/Settings.h"
+#include "platform/http/HttpClient.h"
 #include "platform/log/Debug.h"
 #include "platform/loop/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -27,6 +28,9 @@ std::string DefaultProfileFolder() {
 }
 
 namespace {
+constexpr double kHeadlessAnswerDelay = 0.05;  // seconds of the run's real time
+constexpr double kRequestsGrace = 2;           // seconds of the wall clock at exit
+
 SystemLanguage LanguageOf(const Options& o) {
   if (!o.language.empty()) return Application::LanguageFromCode(o.language);
   for (const char* var : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -74,6 +78,11 @@ bool Boot(const Options& o, std::string& error) {
   Application::SetSystemLanguage(LanguageOf(o));
   Application::SetInternetReachable(Settings::GetBool("internetReachable", true));
   Application::SetPlatform(PlatformOf(Settings::GetString("device.platform", "android")));
+  // A headless run at its own pace gets each HTTP answer a fixed time after
+  // the request, so equal arguments give equal reports; a window or a
+  // --realtime run takes answers as they come.
+  HttpClient::SetFixedHandOver(o.headless && !o.realtime ? std::optional<double>(kHeadlessAnswerDelay)
+                                                         : std::nullopt);
 
   const std::string profile = o.profile.empty() ? DefaultProfileFolder() : o.profile;
   try {
@@ -101,6 +110,8 @@ bool Boot(const Options& o, std::string& error) {
 }
 
 void Shutdown() {
+  // A score sent at the very end still reaches the server.
+  HttpClient::Shutdown(kRequestsGrace);
   Engine::Reset();
   PlayerPrefs::Close();
 }

@@ -1,10 +1,12 @@
 #include "app/HeadlessRunner.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <thread>
 
 #include "app/GameBoot.h"
 #include "app/RunReport.h"
@@ -52,11 +54,13 @@ int RunHeadless(const Options& o) {
     Shutdown();
     return 2;
   }
-  if (script) Engine::AddHook(Engine::Phase::Input, [&] { script->RunFrame(); });
+  if (script) Engine::AddHook(Engine::Phase::Input, "scenario script", [&] { script->RunFrame(); });
 
   constexpr float kFrame = 1.0f / 60.0f;
   const long frames = std::lround(o.seconds * 60.0);
+  const auto start = std::chrono::steady_clock::now();
   for (long f = 0; f < frames; ++f) {
+    if (o.realtime) std::this_thread::sleep_until(start + std::chrono::microseconds(f * 1000000 / 60));
     Engine::Frame(kFrame);
     if (Application::quitRequested() || (script && script->stopRequested())) break;
   }

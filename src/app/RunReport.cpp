@@ -35,6 +35,11 @@ ordered_json Prefs() {
   members.reserve(entries.size());
   for (const PlayerPrefs::Entry& e : entries) {
     ordered_json value;
+    if (PlayerPrefs::IsSecretKey(e.key)) {
+      // A secret (the backend's device token) is never written out.
+      members.emplace_back(e.key, ordered_json{{"type", "secret"}, {"value", e.stringValue.empty() ? "" : "(hidden)"}});
+      continue;
+    }
     switch (e.type) {
       case PlayerPrefs::Type::String: value = {{"type", "string"}, {"value", e.stringValue}}; break;
       case PlayerPrefs::Type::Int: value = {{"type", "int"}, {"value", e.intValue}}; break;

@@ -87,7 +87,8 @@ std::optional<ScenarioScript> ScenarioScript::Parse(const std::string& text, std
     };
     double x = 0.5, y = 0.5, finger = 0;
     if (!number("at", s.at, 0, kMaxSeconds) || !number("wait", s.wait, 0, kMaxSeconds) || !string("when", s.when) ||
-        !number("x", x, -kOffScreen, 1 + kOffScreen) || !number("y", y, -kOffScreen, 1 + kOffScreen) || !number("finger", finger, 0, kMaxFinger)) {
+        !number("x", x, -kOffScreen, 1 + kOffScreen) || !number("y", y, -kOffScreen, 1 + kOffScreen) ||
+        !number("finger", finger, 0, kMaxFinger)) {
       return std::nullopt;
     }
     if (finger != std::floor(finger)) {

@@ -103,7 +103,7 @@ int RunWindow(const Options& o) {
   if (!Boot(o, error)) return Fail(error);
   Debug::Log("Window " + std::to_string(Screen::width()) + "x" + std::to_string(Screen::height()) + ", renderer " +
              session.window.rendererName() + (session.window.hasVsync() ? " with vsync" : " without vsync"));
-  if (script) Engine::AddHook(Engine::Phase::Input, [&] { script->RunFrame(); });
+  if (script) Engine::AddHook(Engine::Phase::Input, "scenario script", [&] { script->RunFrame(); });
 
   // Without a display's vsync (offscreen, whatever the renderer claims, or a
   // renderer without it) the loop keeps itself to 60 frames a second.

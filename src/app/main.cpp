@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -6,7 +7,9 @@
 #include "app/HeadlessRunner.h"
 #include "app/WindowRunner.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   const auto options = app::ParseCommandLine(args, error);
@@ -20,4 +23,19 @@ int main(int argc, char** argv) {
   }
   if (options->headless) return app::RunHeadless(*options);
   return app::RunWindow(*options);
+}
+
+}  // namespace
+
+// Game code is guarded where the engine calls it; what still escapes ends
+// the process with one line saying why.
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "tarmacrush: stopped by an unexpected error: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "tarmacrush: stopped by an unexpected error\n");
+  }
+  return 3;
 }

@@ -51,7 +51,7 @@ Vector2 ToScreen(const Camera& camera, float x, float y) {
 
 void Autopilot::Install() {
   Reset();
-  Engine::AddHook(Engine::Phase::Input, [] { Steer(); });
+  Engine::AddHook(Engine::Phase::Input, "Autopilot", [] { Steer(); });
 }
 
 void Autopilot::Reset() {

@@ -49,7 +49,8 @@ inline constexpr const char* BackendDemo = "settings.backend_demo";
 inline constexpr const char* ExitTitle = "exit.title";
 inline constexpr const char* ExitQuestion = "exit.question";
 inline constexpr const char* BackendTitle = "backend.title";
-inline constexpr const char* ReportBest = "backend.report";
+inline constexpr const char* GetLeaders = "backend.get_leaders";
+inline constexpr const char* OpenSocialScreen = "backend.open";
 
 inline constexpr const char* kMenuScreens[] = {
     Title, Play, PlayInverse, TwoPlayers, TwoPlayersInverse, VsRandom, VsFriend, Back, Ok, Cancel, Loading,
@@ -57,7 +58,7 @@ inline constexpr const char* kMenuScreens[] = {
     ShopTitle, Purchased, NotEnough, Owned, BuyFirst, Selected, Buy, Select, LeaderboardTitle, NoScores,
     PromoTitle, PromoPlaceholder, InternetTitle, InternetMessage, BonusTitle, BonusMessage, TakeBonus,
     SettingsTitle, Sound, Music, CarPanel, Language, BackendDemo, ExitTitle, ExitQuestion, BackendTitle,
-    ReportBest,
+    GetLeaders, OpenSocialScreen,
 };
 
 }  // namespace text_keys

@@ -15,21 +15,19 @@
 #include "platform/input/Input.h"
 #include "platform/log/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/random/Random.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/social/SocialBackend.h"
 #include "platform/text/ArabicShaper.h"
 #include "platform/time/Time.h"
 #include "prefs/Consts.h"
 #include "prefs/Keys.h"
+#include "social/GuestName.h"
+#include "social/ReportScoreToLeaderboard.h"
 
 using namespace engine;
 using prefs::Consts;
 namespace keys = prefs::keys;
 
 namespace {
-
-constexpr const char* kLeaderboard = "Tarmacrush";
 
 // A failing step is logged and the sequence goes on.
 void Guarded(const std::function<void()>& step) {
@@ -98,9 +96,7 @@ void MainMenuButtonManager::Awake() {
 void MainMenuButtonManager::Start() {
   RaiseBestToLastRun();
   Guarded([] { ReportScoreToLeaderboard(); });
-  if (PlayerPrefs::GetString(keys::NewGUSTName).empty()) {
-    PlayerPrefs::SetString(keys::NewGUSTName, "GUEST-" + std::to_string(Random::Range(100000, 999999)));
-  }
+  social::GetRandomName();
   Guarded([this] { SetPlayerDetails(); });
   Guarded([this] { SetMusicAndCarSelection(); });
   Guarded([this] { UpdateTextUI(); });
@@ -187,11 +183,7 @@ void MainMenuButtonManager::UpdateScoreText() {
   SetText(MainMenuPlayerMoney, coins);
 }
 
-void MainMenuButtonManager::ReportScoreToLeaderboard() {
-  RaiseBestToLastRun();
-  SocialBackend::Current().ReportLeaderboardScore(kLeaderboard,
-                                                  static_cast<float>(PlayerPrefs::GetInt(Consts::HighScore)), "");
-}
+void MainMenuButtonManager::ReportScoreToLeaderboard() { social::ReportScoreToLeaderboard(); }
 
 void MainMenuButtonManager::ShowSoundFaces(bool on) {
   Show(On_BG_Music, on);

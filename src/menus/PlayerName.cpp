@@ -1,5 +1,6 @@
 #include "menus/PlayerName.h"
 
+#include "platform/log/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/social/SocialBackend.h"
 #include "prefs/Keys.h"
@@ -42,8 +43,9 @@ bool RenamePlayer(const std::string& typed, int characterLimit) {
   const std::string name = CleanTypedName(typed, characterLimit);
   if (name.empty()) return false;
   PlayerPrefs::SetString(keys::NewDisplayName, name);
+  Debug::Log("Renaming the player \"" + name + "\"");
   try {
-    SocialBackend::Current().SetDisplayName(name);
+    SocialBackend::Current().ChangeName(name, nullptr);
   } catch (...) {
     // Best effort: the name is kept on the phone either way.
   }

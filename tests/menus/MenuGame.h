@@ -52,7 +52,7 @@ class MenuGame {
     Screen::SetSize(1080, 1920);
     std::string error;
     EXPECT_TRUE(app::Boot(options, error)) << error;
-    Engine::AddHook(Engine::Phase::Input, [this] {
+    Engine::AddHook(Engine::Phase::Input, "scenario script", [this] {
       if (script_) script_->RunFrame();
     });
   }

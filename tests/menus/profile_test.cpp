@@ -38,7 +38,7 @@ TEST_P(TypedNameTest, ClosingTheProfileKeepsTheTypedNameTrimmedAndWithinTheLimit
   EXPECT_EQ(TextOf("MenuCanvas/MainComponents/MainMenu/Profile_Btn/PlayerName"), c.kept);
   // The guest identity the backend signs in with stays.
   EXPECT_EQ(PlayerPrefs::GetString("NewGUSTName"), "GUEST-123456");
-  EXPECT_EQ(LoggedContaining("social: display name \"" + c.kept + "\""), c.kept != "GUEST-123456");
+  EXPECT_EQ(LoggedContaining("Renaming the player \"" + c.kept + "\""), c.kept != "GUEST-123456");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,7 +69,7 @@ TEST(Profile, ShowsTheRankRunsDistancesAndCoinsOfTheStoredProfile) {
   EXPECT_NE(Active(profile + "RankLevels/Level3_Current"), nullptr);
   EXPECT_EQ(Active(profile + "RankLevels/Level3_Other"), nullptr);
   EXPECT_NE(Active(profile + "RankLevels/Level2_Other"), nullptr);
-  EXPECT_TRUE(LoggedContaining("social: report score 301 to leaderboard \"Tarmacrush\""));
+  EXPECT_TRUE(LoggedContaining("UnnyNet: report score 301 to leaderboard Tarmacrush"));
 }
 
 TEST(Profile, AFreshInstallationGetsASixDigitGuestNameLevelOneAndEverySwitchOn) {

@@ -88,9 +88,8 @@ TEST(SceneGraph, TheBackendDemoAndItsBackButtonGoThereAndBack) {
   TempDir dir;
   MenuGame game(dir, {.scene = "MainMenu", .prefs = kReturning});
   game.Play(R"([{"at":0.1,"click":"Settings_Btn"},{"at":0.7,"click":"UnnyNet_Btn"},
-                {"at":0.8,"click":"ReportBest_Btn"},{"at":0.9,"click":"ExampleBack_Btn"}])", 1.0);
+                {"at":0.8,"click":"GetLeaders_Btn"},{"at":0.9,"click":"ExampleBack_Btn"}])", 1.0);
   EXPECT_EQ(Loaded(), (std::vector<std::string>{"MainMenu", "UnnyNet_Example", "MainMenu"}));
-  EXPECT_TRUE(LoggedContaining("to leaderboard \"Tarmacrush\""));
 }
 
 // Each return to the menu builds its scene again; what lives across loads

@@ -58,7 +58,7 @@ TEST(BoundedJson, EndlessFileIsRefusedAfterItsCap) {
   EXPECT_EQ(error, "cannot read /no/such/file");
 }
 
-TEST(SettingsFile, DamagedFileIsReportedAndTheDefaultsStay) {
+TEST(SettingsFile, DamagedFileOrNumberIsReportedAndTheDefaultsStay) {
   TempDir dir;
   struct Case {
     std::string name, text, error;
@@ -78,6 +78,13 @@ TEST(SettingsFile, DamagedFileIsReportedAndTheDefaultsStay) {
     EXPECT_EQ(engine::Settings::GetString("backend.url", "default"), "default");
   }
   std::string error;
+  ASSERT_TRUE(engine::Settings::Load(
+      dir.write("numbers.json", R"({"a": 4294967396, "b": -12, "c": "7x", "d": 99999999999999999999})"), &error))
+      << error;
+  EXPECT_EQ(engine::Settings::GetInt("a", 5), 5) << "beyond the int range: not wrapped";
+  EXPECT_EQ(engine::Settings::GetInt("b", 5), -12);
+  EXPECT_EQ(engine::Settings::GetInt("c", 5), 5);
+  EXPECT_EQ(engine::Settings::GetInt("d", 5), 5);
   EXPECT_FALSE(engine::Settings::Load(dir.file("missing.json"), &error));
   EXPECT_THAT(error, HasSubstr("cannot read " + dir.file("missing.json")));
   engine::Settings::Clear();

@@ -15,6 +15,15 @@ class Holder : public Script<Holder> {
   Ref<GameObject> outside;  // outside the template: kept
 };
 
+// Copies its fields by assignment, as a component with its own copy
+// constructor does.
+class AssigningHolder : public Script<AssigningHolder> {
+ public:
+  Ref<GameObject> partner;
+  AssigningHolder() = default;
+  AssigningHolder(const AssigningHolder& other) : Script<AssigningHolder>(other) { partner = other.partner; }
+};
+
 using HandleTest = EngineTest;
 
 TEST_F(HandleTest, DestroyedObjectHandleTestsFalseAndThrowsOnUse) {
@@ -90,6 +99,42 @@ TEST_F(HandleTest, InstantiateCopiesTreeFieldsAndRetargetsInnerReferences) {
   EXPECT_EQ(hc->outside.get(), outsider);
   EXPECT_FLOAT_EQ(hc->partner->transform.position().y, 5.0f);
   EXPECT_EQ(GameObject::FindGameObjectsWithTag("Enimey_Car_Empalance").size(), 1u);
+}
+
+TEST_F(HandleTest, AssignedReferencesIntoATemplateAreRetargetedInTheCopy) {
+  GameObject* tmpl = GameObject::CreateTemplate("Car");
+  GameObject* sensor = GameObject::Create("Sensor", &tmpl->transform);
+  tmpl->AddComponent<AssigningHolder>()->partner = sensor;
+
+  GameObject* copy = Instantiate(*tmpl);
+
+  EXPECT_EQ(copy->GetComponent<AssigningHolder>()->partner.get(), &copy->transform.GetChild(0).gameObject());
+}
+
+TEST_F(HandleTest, AHandleOfAnotherKindOfObjectIsAMissingReference) {
+  GameObject* go = GameObject::Create("car");
+  auto* holder = go->AddComponent<Holder>();
+  const auto wrong = Ref<Holder>::FromHandle(go->handle());
+  const auto right = Ref<Holder>::FromHandle(holder->handle());
+
+  EXPECT_FALSE(wrong);
+  EXPECT_EQ(wrong.get(), nullptr);
+  EXPECT_THROW(wrong->value = 1, MissingReferenceError);
+  EXPECT_EQ(right.get(), holder);
+}
+
+TEST_F(HandleTest, InstantiatingAComponentReturnsTheCopyOfThatComponent) {
+  GameObject* tmpl = GameObject::CreateTemplate("Car");
+  tmpl->AddComponent<Holder>()->value = 1;
+  auto* second = tmpl->AddComponent<Holder>();
+  second->value = 2;
+
+  Holder* copy = Instantiate(*second, {1, 0, 0});
+
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy, second);
+  EXPECT_EQ(copy->value, 2);
+  EXPECT_EQ(copy->gameObject().GetComponents<Holder>().at(1), copy);
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ class RunFlowGame {
     SceneManager::Register("NewGamePlay", withCue, scenes::NewGamePlayPictures());
     GameObject::Create("CrashCue")->AddComponent<CrashCueDropper>()->cue = cue;
     if (setup.adController) AddAdController();
-    Engine::AddHook(Engine::Phase::Input, [this] {
+    Engine::AddHook(Engine::Phase::Input, "scenario script", [this] {
       if (script_) script_->RunFrame();
     });
   }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "RunFlowGame.h"
-#include "platform/social/SocialBackend.h"
+#include "platform/social/backend/BackendClient.h"
 #include "platform/text/ArabicShaper.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -152,7 +152,7 @@ TEST(ContinueOffer, AVideoContinueKeepsTheBalanceAsBankedAtTheStop) {
 }
 
 // Records the leaderboard reports.
-class RecordingSocialBackend : public SocialBackend {
+class RecordingSocialBackend : public BackendClient {
  public:
   struct Report {
     std::string leaderboard;

@@ -101,8 +101,8 @@ TEST(CrashLoopInTheGame, ADeclinedOfferStartsAFreshRunThatEndsOnTheGameOverPanel
   EXPECT_GE(IntPref(over, "HighScoreValue"), distance);
   EXPECT_EQ(Object(over, "ContinuePanel"), nullptr);
   EXPECT_EQ(StringPref(over, "SwitchToCont"), "Cont");
-  EXPECT_TRUE(Logged(over, "social: report score " + std::to_string(IntPref(over, "HighScoreValue")) +
-                               " to leaderboard \"Tarmacrush\" custom data \"\""));
+  EXPECT_TRUE(Logged(over, "UnnyNet: report score " + std::to_string(IntPref(over, "HighScoreValue")) +
+                               " to leaderboard Tarmacrush"));
 }
 
 TEST(CrashLoopInTheGame, HomeFromThePauseMenuLeadsToTheMainMenuWhosePlayButtonStartsARun) {

@@ -14,7 +14,7 @@
 #include "platform/loop/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/SkeletonAnimation.h"
-#include "platform/social/SocialBackend.h"
+#include "platform/social/backend/BackendClient.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -177,7 +177,7 @@ TEST_F(PartsTest, TheInterfaceFigurePlaysItsFirstEntryAtOnceAndQueuesTheRest) {
   EXPECT_EQ(skeleton->state.CurrentAnimation(0), "idle");
 }
 
-class RecordingSocialBackend : public SocialBackend {
+class RecordingSocialBackend : public BackendClient {
  public:
   struct Report {
     std::string leaderboard;
@@ -219,7 +219,7 @@ TEST_F(PartsTest, TheGameOverPanelReportsTheBestOfTheBestAndTheLastRunEveryTime)
 }
 
 // Throws from the backend, as a failing client kit would.
-class FailingSocialBackend : public SocialBackend {
+class FailingSocialBackend : public BackendClient {
  public:
   void ReportLeaderboardScore(const std::string&, float, const std::string&) override {
     throw std::runtime_error("backend down");

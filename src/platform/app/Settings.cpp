@@ -1,6 +1,8 @@
 #include "platform/app/Settings.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 
 #include "platform/json/BoundedJson.h"
@@ -48,8 +50,10 @@ int Settings::GetInt(const std::string& key, int fallback) {
   const std::string s = GetString(key, "");
   if (s.empty()) return fallback;
   char* end = nullptr;
-  const long v = std::strtol(s.c_str(), &end, 10);
-  return end && *end == '\0' ? static_cast<int>(v) : fallback;
+  errno = 0;
+  const long long v = std::strtoll(s.c_str(), &end, 10);
+  const bool whole = errno == 0 && end && *end == '\0';
+  return whole && v >= INT_MIN && v <= INT_MAX ? static_cast<int>(v) : fallback;
 }
 
 bool Settings::GetBool(const std::string& key, bool fallback) {

@@ -16,6 +16,7 @@ class Settings {
   static bool Load(const std::string& path, std::string* error);
   static void Set(const std::string& key, const std::string& value);
   static std::string GetString(const std::string& key, const std::string& fallback);
+  // A value that is not a whole number within the int range gives `fallback`.
   static int GetInt(const std::string& key, int fallback);
   static bool GetBool(const std::string& key, bool fallback);
   static void Clear();

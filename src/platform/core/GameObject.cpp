@@ -1,5 +1,7 @@
 #include "platform/core/GameObject.h"
 
+#include <algorithm>
+
 #include "platform/core/World.h"
 #include "platform/time/Time.h"
 
@@ -90,6 +92,16 @@ GameObject* Instantiate(const GameObject& original, Vector3 position, Vector3 eu
     copy->transform.SetEulerAngles(eulerAngles);
   }
   return copy;
+}
+
+Component* CopyOf(const Component& original, const GameObject& copyOfItsObject) {
+  // A copy lists its components in the original's order; Awake may only add
+  // components at the end.
+  const auto& from = original.gameObject().components();
+  const auto it = std::find_if(from.begin(), from.end(), [&](const auto& c) { return c.get() == &original; });
+  const size_t index = static_cast<size_t>(it - from.begin());
+  const auto& to = copyOfItsObject.components();
+  return index < to.size() ? to[index].get() : nullptr;
 }
 
 void Destroy(Object* object, float delay) {

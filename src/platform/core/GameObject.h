@@ -113,11 +113,12 @@ class GameObject final : public Object {
 GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
 GameObject* Instantiate(const GameObject& original, Vector3 position, Vector3 eulerAngles = {},
                         Transform* parent = nullptr);
+// Copies the component's object; returns the copy of that component.
+Component* CopyOf(const Component& original, const GameObject& copyOfItsObject);
 template <class T>
 T* Instantiate(const T& componentOfOriginal, Vector3 position, Vector3 eulerAngles = {}) {
-  const GameObject& go = componentOfOriginal.gameObject();
-  GameObject* copy = Instantiate(go, position, eulerAngles);
-  return copy->GetComponent<T>();
+  GameObject* copy = Instantiate(componentOfOriginal.gameObject(), position, eulerAngles);
+  return dynamic_cast<T*>(CopyOf(componentOfOriginal, *copy));
 }
 
 // Destroys at the end of the frame, or after `delay` seconds of game time.

@@ -57,6 +57,14 @@ void MainThreadQueue::PostAt(double realTime, Task task) {
   shared.entries.push_back({shared.nextId++, realTime, std::move(task)});
 }
 
+void MainThreadQueue::Post(Task task) {
+  {
+    std::lock_guard lock(shared.mutex);
+    shared.entries.push_back({shared.nextId++, 0, std::move(task)});
+  }
+  shared.posted.notify_all();
+}
+
 MainThreadQueue::Ticket MainThreadQueue::Expect(double realTime) {
   std::lock_guard lock(shared.mutex);
   const uint64_t id = shared.nextId++;

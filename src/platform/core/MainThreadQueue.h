@@ -23,6 +23,8 @@ class MainThreadQueue {
 
   // Main thread: runs `task` at the first drain at or after `realTime`.
   static void PostAt(double realTime, Task task);
+  // Any thread: runs `task` at the next drain (answers of the HTTP client).
+  static void Post(Task task);
   // Main thread: announces a task that another thread posts later.
   static Ticket Expect(double realTime);
   // Any thread: posts the announced task. A ticket from before the last

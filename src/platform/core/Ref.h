@@ -1,7 +1,8 @@
 #pragma once
 // Ref<T>: a weak, generation-checked handle to an engine object.
 //  - tests false once the object is destroyed (or was never set);
-//  - dereferencing a dead handle throws MissingReferenceError;
+//  - dereferencing a dead handle, or one naming another kind of object,
+//    throws MissingReferenceError;
 //  - copying a Ref while a template is being cloned re-targets references
 //    that point inside the template to the matching part of the copy.
 #include <stdexcept>
@@ -53,8 +54,10 @@ class Ref {
   Ref(const Ref& other) : handle_(CloneScope::Remap(other.handle_)) {}
   template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>>
   Ref(const Ref<U>& other) : handle_(CloneScope::Remap(other.handle())) {}
+  // Assignment re-targets as copying does: a copy constructor written with
+  // assignments copies a template's inner references the same way.
   Ref& operator=(const Ref& other) {
-    handle_ = other.handle_;
+    handle_ = CloneScope::Remap(other.handle_);
     return *this;
   }
 
@@ -64,11 +67,9 @@ class Ref {
     return r;
   }
 
-  // nullptr when the object is gone.
-  T* get() const {
-    Object* o = ObjectTable::Find(handle_);
-    return o ? static_cast<T*>(o) : nullptr;
-  }
+  // nullptr when the object is gone, or is not a T (a handle made for
+  // another kind of object).
+  T* get() const { return dynamic_cast<T*>(ObjectTable::Find(handle_)); }
   explicit operator bool() const { return get() != nullptr; }
   T* operator->() const { return checked(); }
   T& operator*() const { return *checked(); }
@@ -80,9 +81,11 @@ class Ref {
   T* checked() const {
     T* p = get();
     if (!p) {
-      throw MissingReferenceError(handle_.isNull()
-                                      ? "The reference has not been assigned."
-                                      : "The object has been destroyed but you are still trying to access it.");
+      const Object* other = ObjectTable::Find(handle_);
+      throw MissingReferenceError(
+          handle_.isNull() ? "The reference has not been assigned."
+          : other          ? "The reference names a " + other->TypeName() + ", not the kind of object it is for."
+                           : "The object has been destroyed but you are still trying to access it.");
     }
     return p;
   }

@@ -1,6 +1,8 @@
 #include "platform/loop/Engine.h"
 
 #include <array>
+#include <exception>
+#include <string>
 
 #include "platform/core/MainThreadQueue.h"
 #include "platform/app/Application.h"
@@ -20,16 +22,43 @@
 namespace engine {
 
 namespace {
-std::array<std::vector<std::function<void()>>, 2> hooks;
+struct Hook {
+  std::string owner;
+  std::function<void()> run;
+  bool ended = false;
+};
+std::array<std::vector<Hook>, 2> hooks;
 double fixedAccumulator = 0;
 
+const char* PhaseName(Engine::Phase phase) { return phase == Engine::Phase::Input ? "input" : "render"; }
+
+void EndHook(Hook& hook, Engine::Phase phase, const std::string& what) {
+  Debug::LogError(hook.owner + " (" + PhaseName(phase) + " hook): " + what + "; the hook ends");
+  hook.ended = true;
+}
+
+// A hook that throws is logged with its owner's name and ends; the frame goes on.
 void RunHooks(Engine::Phase phase) {
-  for (auto& h : hooks[static_cast<size_t>(phase)]) h();
+  auto& list = hooks[static_cast<size_t>(phase)];
+  // Index loop over a copy of each call: a hook may add or clear hooks.
+  const size_t count = list.size();
+  for (size_t i = 0; i < count && i < list.size(); ++i) {
+    if (list[i].ended) continue;
+    const std::function<void()> run = list[i].run;
+    try {
+      run();
+    } catch (const std::exception& e) {
+      if (i < list.size()) EndHook(list[i], phase, e.what());
+    } catch (...) {
+      if (i < list.size()) EndHook(list[i], phase, "unknown exception");
+    }
+  }
+  std::erase_if(list, [](const Hook& h) { return h.ended; });
 }
 }  // namespace
 
-void Engine::AddHook(Phase phase, std::function<void()> hook) {
-  hooks[static_cast<size_t>(phase)].push_back(std::move(hook));
+void Engine::AddHook(Phase phase, std::string owner, std::function<void()> hook) {
+  hooks[static_cast<size_t>(phase)].push_back({std::move(owner), std::move(hook)});
 }
 
 void Engine::ClearHooks() {

@@ -14,6 +14,7 @@
 //   9. a pending scene load
 //  10. render
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -23,8 +24,9 @@ class Engine {
   enum class Phase { Input, Render };
 
   // What runs outside the engine hooks into its moment of the frame: a
-  // scenario script or the demo driver at input, the window at render.
-  static void AddHook(Phase phase, std::function<void()> hook);
+  // scenario script or the demo driver at input, the window at render. A
+  // hook that throws is logged with its owner's name and ends.
+  static void AddHook(Phase phase, std::string owner, std::function<void()> hook);
   static void ClearHooks();
 
   static void Frame(float unscaledDeltaSeconds);

@@ -72,6 +72,11 @@ class PlayerPrefs {
   static void SetFloat(const std::string& key, float value);
   static bool HasKey(const std::string& key);
 
+  // Keys that start with this hold secrets (a device token): stored like
+  // any other, but never shown in the run report.
+  static constexpr const char* kSecretPrefix = "Secret.";
+  static bool IsSecretKey(const std::string& key) { return key.rfind(kSecretPrefix, 0) == 0; }
+
   // Adds `delta` to a stored counter (absent: `defaultValue`), stopping at
   // the ends of the 32-bit range instead of wrapping, and returns the result.
   static int AddInt(const std::string& key, long long delta, int defaultValue = 0);

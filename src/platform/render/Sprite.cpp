@@ -39,6 +39,39 @@ std::optional<PixelSize> PngSize(const std::string& bytes) {
   return PixelSize{static_cast<int>(w), static_cast<int>(h)};
 }
 
+uint32_t Crc32(const char* data, size_t size, uint32_t crc = 0xffffffffu) {
+  for (size_t i = 0; i < size; ++i) {
+    crc ^= static_cast<unsigned char>(data[i]);
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+  }
+  return crc;
+}
+
+// Walks the chunks: IHDR first, at least one IDAT, IEND last, and every
+// checksum right. Catches error pages, cut-off downloads and damaged files
+// without decoding the pixels.
+bool WholePng(const std::string& bytes) {
+  if (bytes.rfind("\x89PNG\r\n\x1a\n", 0) != 0) return false;
+  auto be32 = [&](size_t at) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+  };
+  bool first = true, data = false;
+  for (size_t at = 8; at + 12 <= bytes.size();) {
+    const uint32_t length = be32(at);
+    if (length > bytes.size() - at - 12) return false;
+    const std::string type = bytes.substr(at + 4, 4);
+    if (first != (type == "IHDR")) return false;
+    first = false;
+    if ((Crc32(bytes.data() + at + 4, length + 4) ^ 0xffffffffu) != be32(at + 8 + length)) return false;
+    if (type == "IDAT") data = true;
+    at += 12 + length;
+    if (type == "IEND") return data && at == bytes.size();
+  }
+  return false;
+}
+
 // The value of `name="..."` inside the root tag, matching whole names only.
 std::optional<std::string> Attribute(const std::string& tag, const std::string& name) {
   for (size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
@@ -115,6 +148,20 @@ SpritePtr Sprite::Load(const std::string& path) {
   if (auto it = cache.find(path); it != cache.end()) return it->second;
   SpritePtr sprite = Read(path);
   cache.emplace(path, sprite);
+  return sprite;
+}
+
+SpritePtr Sprite::FromPng(std::string bytes, const std::string& name) {
+  if (!WholePng(bytes)) return nullptr;
+  auto size = PngSize(bytes);
+  if (!size) return nullptr;
+  // Each download is a picture of its own, even from the same address.
+  static uint64_t downloads = 0;
+  auto sprite = std::make_shared<Sprite>();
+  sprite->path = name + "#" + std::to_string(++downloads);
+  sprite->width = size->width;
+  sprite->height = size->height;
+  sprite->encoded = std::make_shared<const std::string>(std::move(bytes));
   return sprite;
 }
 

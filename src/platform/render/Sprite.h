@@ -22,6 +22,9 @@ class Sprite {
   int height = 0;
   float pixelsPerUnit = kPixelsPerUnit;
   Vector2 pivot{0.5f, 0.5f};  // point of the picture placed at the object's position, 0..1 from bottom-left
+  // A picture that is not a file (a downloaded avatar): its PNG bytes. Its
+  // `path` is then only a name for the texture cache.
+  std::shared_ptr<const std::string> encoded;
 
   // Size in world units at scale one.
   Vector2 worldSize() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }
@@ -31,6 +34,9 @@ class Sprite {
   // The sprite at `path` under assets/, or null (with an error logged once
   // per path) when the file is missing or its size cannot be read.
   static SpritePtr Load(const std::string& path);
+  // A sprite of downloaded PNG bytes, named after `name`; null when they are
+  // not a whole PNG (signature, chunk checksums, header, data, end).
+  static SpritePtr FromPng(std::string bytes, const std::string& name);
   // Forgets loaded sprites (tests, asset reloads).
   static void ClearCache();
 };

@@ -32,25 +32,32 @@ bool Routines::Due(const RoutineWake& w) {
   return true;
 }
 
+// Logs what the routine (or its wait) threw, with its owner's name, and
+// ends the routine; the frame goes on.
+void Routines::Fail(Entry& e, const char* moment, std::exception_ptr error) {
+  std::string what = "unknown exception";
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& ex) {
+    what = ex.what();
+  } catch (...) {
+  }
+  if (auto* owner = static_cast<Component*>(ObjectTable::Find(e.owner))) {
+    LogCallFailure(*owner, moment, what.c_str());
+  } else {
+    Debug::LogError(std::string(moment) + ": " + what);
+  }
+  e.stopped = true;
+}
+
 void Routines::Resume(Entry& e) {
   Routine::Handle h = e.routine.handle();
   ++depth_;
   h.resume();
   --depth_;
   if (h.promise().error) {
-    try {
-      std::rethrow_exception(h.promise().error);
-    } catch (const std::exception& ex) {
-      if (auto* owner = static_cast<Component*>(ObjectTable::Find(e.owner))) {
-        LogCallFailure(*owner, "routine", ex.what());
-      } else {
-        Debug::LogError(std::string("routine: ") + ex.what());
-      }
-    } catch (...) {
-      Debug::LogError("routine: unknown exception");
-    }
+    Fail(e, "routine", h.promise().error);
     h.promise().error = nullptr;
-    e.stopped = true;
   }
   if (h.done()) e.stopped = true;
 }
@@ -94,7 +101,14 @@ void Routines::RunFrame() {
       e->stopped = true;
       continue;
     }
-    if (Due(e->routine.handle().promise().wake)) Resume(*e);
+    bool due = false;
+    try {
+      due = Due(e->routine.handle().promise().wake);
+    } catch (...) {
+      Fail(*e, "WaitUntil", std::current_exception());
+      continue;
+    }
+    if (due) Resume(*e);
   }
   Sweep();
 }

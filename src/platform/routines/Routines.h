@@ -1,6 +1,9 @@
 #pragma once
-// The scheduler that owns running routines and resumes them each frame.
+// The scheduler that owns running routines and resumes them each frame. A
+// routine that throws, or whose WaitUntil condition throws, is logged with
+// its owner's name and ends; the frame goes on.
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -35,6 +38,7 @@ class Routines {
   };
   static bool Due(const RoutineWake& w);
   static void Resume(Entry& e);
+  static void Fail(Entry& e, const char* moment, std::exception_ptr error);
   static std::vector<std::unique_ptr<Entry>>& Entries();
   static void Sweep();
   static inline uint64_t nextId_ = 1;

@@ -21,7 +21,7 @@ FrameRenderer::~FrameRenderer() {
 
 void FrameRenderer::Install() {
   installed_ = true;
-  Engine::AddHook(Engine::Phase::Render, [this] { Draw(); });
+  Engine::AddHook(Engine::Phase::Render, "window renderer", [this] { Draw(); });
   SceneManager::preloader = [this](const std::string& path) { textures_.Preload(path); };
 }
 

@@ -55,7 +55,7 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, float drawnWidth, float dra
   scale = std::min(scale, static_cast<double>(maxTextureSide_) / longest);
   const int w = std::max(1, static_cast<int>(std::lround(sprite.width * scale)));
   const int h = std::max(1, static_cast<int>(std::lround(sprite.height * scale)));
-  SDL_Texture* texture = Load(sprite.path, svg, w, h);
+  SDL_Texture* texture = sprite.encoded ? LoadEncoded(sprite) : Load(sprite.path, svg, w, h);
   if (!texture) {
     failed_.insert(sprite.path);
     return nullptr;
@@ -74,6 +74,16 @@ void TextureCache::Preload(const std::string& path) {
   }
 }
 
+SDL_Texture* TextureCache::LoadEncoded(const Sprite& sprite) {
+  SDL_RWops* rw = SDL_RWFromConstMem(sprite.encoded->data(), static_cast<int>(sprite.encoded->size()));
+  SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  if (!surface) {
+    Debug::LogError("Texture: cannot decode the picture " + sprite.path + ": " + IMG_GetError());
+    return nullptr;
+  }
+  return Upload(surface, sprite.path);
+}
+
 SDL_Texture* TextureCache::Load(const std::string& path, bool svg, int width, int height) {
   const auto file = Resources::Locate(path);
   if (!file) {
@@ -90,10 +100,14 @@ SDL_Texture* TextureCache::Load(const std::string& path, bool svg, int width, in
     Debug::LogError("Texture: cannot decode assets/" + path + ": " + IMG_GetError());
     return nullptr;
   }
+  return Upload(surface, "assets/" + path);
+}
+
+SDL_Texture* TextureCache::Upload(SDL_Surface* surface, const std::string& name) {
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_FreeSurface(surface);
   if (!texture) {
-    Debug::LogError("Texture: cannot upload assets/" + path + ": " + SDL_GetError());
+    Debug::LogError("Texture: cannot upload " + name + ": " + SDL_GetError());
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -32,6 +32,10 @@ class TextureCache {
 
  private:
   SDL_Texture* Load(const std::string& path, bool svg, int width, int height);
+  // A downloaded picture, from the bytes the sprite carries.
+  SDL_Texture* LoadEncoded(const Sprite& sprite);
+  // Makes a texture of the surface and frees the surface.
+  SDL_Texture* Upload(SDL_Surface* surface, const std::string& name);
 
   SDL_Renderer* renderer_;
   int maxTextureSide_;

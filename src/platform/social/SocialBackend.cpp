@@ -1,14 +1,12 @@
 #include "platform/social/SocialBackend.h"
 
-#include <sstream>
-
-#include "platform/log/Debug.h"
+#include "platform/social/backend/BackendClient.h"
 
 namespace engine {
 
 namespace {
 std::unique_ptr<SocialBackend>& Installed() {
-  static std::unique_ptr<SocialBackend> backend = std::make_unique<LoggingSocialBackend>();
+  static std::unique_ptr<SocialBackend> backend = std::make_unique<BackendClient>();
   return backend;
 }
 }  // namespace
@@ -16,19 +14,7 @@ std::unique_ptr<SocialBackend>& Installed() {
 SocialBackend& SocialBackend::Current() { return *Installed(); }
 
 void SocialBackend::Install(std::unique_ptr<SocialBackend> backend) {
-  Installed() = backend ? std::move(backend) : std::make_unique<LoggingSocialBackend>();
-}
-
-void LoggingSocialBackend::ReportLeaderboardScore(const std::string& leaderboard, float score,
-                                                  const std::string& customData) {
-  std::ostringstream line;
-  line << "social: report score " << score << " to leaderboard \"" << leaderboard << "\" custom data \""
-       << customData << "\"";
-  Debug::Log(line.str());
-}
-
-void SocialBackend::SetDisplayName(const std::string& displayName) {
-  Debug::Log("social: display name \"" + displayName + "\"");
+  Installed() = backend ? std::move(backend) : std::make_unique<BackendClient>();
 }
 
 }  // namespace engine

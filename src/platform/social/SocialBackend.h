@@ -1,37 +1,52 @@
 #pragma once
-// The game's client of the hosted social backend (leaderboards, guest
-// sign-in, public profiles). Calls return at once; the backend's answers,
-// where the game waits for any, come later on the main thread.
+// The client kit of the social backend (leaderboards, guest sign-in, public
+// profiles, the kit's own screen). Calls return at once; answers come later
+// on the main thread through the completion handlers, at the input moment
+// of a frame. Each event slot holds one handler, set by assignment: the
+// component that assigns last is the one called.
 //
-// Until a client is installed, a logging one stands in: every call is
-// written to the debug log and nothing leaves the device.
+// The kit in use is BackendClient (backend/BackendClient.h), which speaks
+// HTTP to our own server; tests may install another.
+#include <functional>
 #include <memory>
 #include <string>
+
+#include "platform/social/SocialTypes.h"
 
 namespace engine {
 
 class SocialBackend {
  public:
+  using LeaderboardHandler = std::function<void(const LeaderboardResponse&)>;
+  using PublicInfoHandler = std::function<void(const PublicInfoResponse&)>;
+  using ResponseHandler = std::function<void(const Response&)>;
+
   virtual ~SocialBackend() = default;
 
+  // Starts (or re-starts, for another game) the kit; config.onReady runs
+  // once with the outcome.
+  virtual void Start(const UnnyNetConfig& config) = 0;
+  // Signs in as a guest under `name`; onPlayerAuthorized fires on success.
+  virtual void AuthorizeAsGuest(const std::string& name) = 0;
   // Records `score` on the named leaderboard. No answer is awaited.
   virtual void ReportLeaderboardScore(const std::string& leaderboard, float score,
                                       const std::string& customData) = 0;
-  // Renames the signed-in player: the name others see on the leaderboards.
-  // The player's identity stays. No answer is awaited. A client that cannot
-  // rename writes the request to the debug log.
-  virtual void SetDisplayName(const std::string& displayName);
+  virtual void GetLeaderboardScores(const std::string& leaderboard, LeaderboardHandler onDone) = 0;
+  virtual void GetPlayerPublicInfo(PublicInfoHandler onDone) = 0;
+  // Changes the signed-in player's display name; onPlayerNameChanged fires
+  // on success.
+  virtual void ChangeName(const std::string& name, ResponseHandler onDone) = 0;
+  // The kit's own full-screen screen, and its leaderboards page.
+  virtual void OpenUnnyNet() = 0;
+  virtual void OpenLeaderboards() = 0;
 
-  // The client in use.
+  std::function<void(const PlayerAuthorizedEvent&)> onPlayerAuthorized;
+  std::function<void(const std::string& newName)> onPlayerNameChanged;
+
+  // The kit in use.
   static SocialBackend& Current();
-  // Replaces the client in use; null puts the logging one back.
+  // Replaces the kit in use; null puts a fresh BackendClient back.
   static void Install(std::unique_ptr<SocialBackend> backend);
-};
-
-// Writes each call to the debug log.
-class LoggingSocialBackend : public SocialBackend {
- public:
-  void ReportLeaderboardScore(const std::string& leaderboard, float score, const std::string& customData) override;
 };
 
 }  // namespace engine

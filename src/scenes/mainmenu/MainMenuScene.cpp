@@ -6,6 +6,7 @@
 #include "scenes/kit/AdController.h"
 #include "scenes/kit/Localise.h"
 #include "scenes/kit/PersistentObjects.h"
+#include "scenes/kit/SocialServices.h"
 #include "scenes/mainmenu/MenuParts.h"
 
 namespace scenes {
@@ -40,6 +41,7 @@ Button* IconButton(const std::string& name, GameObject& parent, const std::strin
 void BuildMainMenuScene() {
   using namespace menu_parts;
   kit::EnsureAdController();
+  kit::EnsureSocialServices();
   kit::EnsureMenuMusic();
   kit::EnsureSceneLoader();
   kit::AddLocalisation();

@@ -3,6 +3,7 @@
 #include "platform/render/Camera.h"
 #include "run/testmovecar.h"
 #include "scenes/kit/AdController.h"
+#include "scenes/kit/SocialServices.h"
 #include "scenes/kit/Localise.h"
 #include "scenes/kit/SceneKit.h"
 #include "scenes/newgameplay/RunLayout.h"
@@ -37,6 +38,7 @@ GameObject* BuildZonesAndWalls() {
 void BuildNewGamePlayScene() {
   using namespace run_parts;
   kit::EnsureAdController();
+  kit::EnsureSocialServices();
   kit::AddLocalisation();
   Camera* camera = BuildCamera();
   Lanes lanes = BuildLanes();

@@ -7,6 +7,7 @@
 #include "platform/render/Camera.h"
 #include "scenes/kit/Localise.h"
 #include "scenes/kit/PersistentObjects.h"
+#include "scenes/kit/SocialServices.h"
 #include "scenes/kit/SceneKit.h"
 
 namespace scenes {
@@ -38,6 +39,7 @@ GameObject* SplashAnimation(GameObject& canvas) {
 
 void BuildStartScene() {
   kit::EnsureSceneLoader();
+  kit::EnsureSocialServices();
   kit::AddLocalisation();
   GameObject* cameraObject = GameObject::Create("Main Camera");
   cameraObject->tag = "MainCamera";

@@ -1,0 +1,369 @@
+// How the backend holds up: durable score submits per second through its
+// HTTP interface against raw SQLite single-row upserts on the same disk,
+// and the time of a top-100 page and of one player's rank on a board of a
+// million players, one client at a time and with 200 at once.
+//
+//   backend_scale [--db postgresql://...] [--players N] [--seconds S] [--folder DIR]
+//
+// Without --db the backend runs on SQLite in a temporary folder (or
+// --folder); with it, on that PostgreSQL server (the bench creates and
+// drops its own databases there). The baseline is SQLite either way.
+
+#include <httplib.h>
+#include <libpq-fe.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "storage/Engine.h"
+#include "storage/Schema.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+const std::string kGame = "3f1c2a9e-7b4d-4e21-9a6f-0c5d8e2b7a14";
+const std::string kKey = "TmFyY3J1c2hQdWJLZXkx";
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+struct Args {
+  std::string postgres;  // server URL without a database; empty: SQLite
+  long players = 1000000;
+  double seconds = 5;
+  std::string folder;
+};
+
+// --- the baseline ----------------------------------------------------------
+
+// Single-row upserts, each its own transaction, WAL, synced at every commit.
+double RawSqliteUpserts(const std::string& path, double seconds) {
+  sqlite3* db = nullptr;
+  sqlite3_open(path.c_str(), &db);
+  sqlite3_exec(db,
+               "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+               "CREATE TABLE best (player INTEGER PRIMARY KEY, score INTEGER NOT NULL)",
+               nullptr, nullptr, nullptr);
+  sqlite3_stmt* upsert = nullptr;
+  sqlite3_prepare_v2(db,
+                     "INSERT INTO best (player, score) VALUES (?1, ?2) ON CONFLICT (player) DO UPDATE "
+                     "SET score = excluded.score WHERE excluded.score > best.score",
+                     -1, &upsert, nullptr);
+  long done = 0;
+  auto start = Clock::now();
+  while (Seconds(Clock::now() - start) < seconds) {
+    sqlite3_bind_int64(upsert, 1, done % 1000);
+    sqlite3_bind_int64(upsert, 2, done);
+    if (sqlite3_step(upsert) != SQLITE_DONE) throw std::runtime_error("upsert failed");
+    sqlite3_reset(upsert);
+    ++done;
+  }
+  double rate = done / Seconds(Clock::now() - start);
+  sqlite3_finalize(upsert);
+  sqlite3_close(db);
+  return rate;
+}
+
+// --- the server ------------------------------------------------------------
+
+class Server {
+ public:
+  explicit Server(const std::string& db) {
+    int fds[2];
+    if (pipe(fds) != 0) throw std::runtime_error("pipe");
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(fds[1], 1);
+      freopen("/dev/null", "w", stderr);
+      close(fds[0]);
+      execl(TARMACRUSH_BACKEND_BINARY, TARMACRUSH_BACKEND_BINARY, "--listen", "127.0.0.1:0", "--db", db.c_str(),
+            "--threads", "256", "--readers", "16", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    std::string line;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') line.push_back(c);
+    close(fds[0]);
+    if (line.rfind("listening on ", 0) != 0) throw std::runtime_error("the backend did not start");
+    port_ = std::stoi(line.substr(line.rfind(':') + 1));
+  }
+  ~Server() {
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  int port() const { return port_; }
+
+ private:
+  pid_t pid_ = -1;
+  int port_ = 0;
+};
+
+httplib::Headers Headers(const std::string& token = "") {
+  httplib::Headers headers{{"X-Game-Key", kKey}};
+  if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
+  return headers;
+}
+
+std::string NewGuest(httplib::Client& client, int i) {
+  auto res = client.Post(("/v1/games/" + kGame + "/guests").c_str(), Headers(),
+                         nlohmann::json{{"name", "Bench" + std::to_string(i)}}.dump(), "application/json");
+  if (!res || res->status != 201) throw std::runtime_error("guest sign-in failed");
+  return nlohmann::json::parse(res->body)["data"]["device_token"];
+}
+
+// Submits rising scores from `clients` connections at once for `seconds`.
+double DurableSubmits(int port, int clients, double seconds) {
+  std::vector<std::string> tokens;
+  {
+    httplib::Client client("127.0.0.1", port);
+    for (int i = 0; i < clients; ++i) tokens.push_back(NewGuest(client, i));
+  }
+  std::atomic<long> done{0};
+  std::atomic<bool> failed{false};
+  auto start = Clock::now();
+  std::vector<std::thread> threads;
+  for (int i = 0; i < clients; ++i) {
+    threads.emplace_back([&, i] {
+      httplib::Client client("127.0.0.1", port);
+      client.set_keep_alive(true);
+      client.set_tcp_nodelay(true);
+      client.set_read_timeout(60, 0);
+      std::string path = "/v1/games/" + kGame + "/leaderboards/Submits/scores";
+      for (long score = 1; Seconds(Clock::now() - start) < seconds; ++score) {
+        auto res = client.Post(path.c_str(), Headers(tokens[i]), "{\"score\":" + std::to_string(score) + "}",
+                               "application/json");
+        if (!res || res->status != 200) {
+          if (!failed.exchange(true)) {
+            std::cerr << "  submit failed: " << (res ? std::to_string(res->status) + " " + res->body
+                                                     : httplib::to_string(res.error()))
+                      << "\n";
+          }
+          return;
+        }
+        ++done;
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  return done / Seconds(Clock::now() - start);
+}
+
+struct Latency {
+  double p50 = 0, p99 = 0, perSecond = 0;
+  long failed = 0;
+};
+
+// `clients` connections each repeat GET `path` for `seconds`; with a
+// positive `pace`, each client asks that many times a second.
+Latency Measure(int port, const std::string& path, const std::string& token, int clients, double seconds,
+                double pace) {
+  std::vector<std::vector<double>> times(clients);
+  std::atomic<long> failed{0};
+  auto start = Clock::now();
+  std::vector<std::thread> threads;
+  for (int i = 0; i < clients; ++i) {
+    threads.emplace_back([&, i] {
+      httplib::Client client("127.0.0.1", port);
+      client.set_keep_alive(true);
+      client.set_tcp_nodelay(true);
+      client.set_read_timeout(60, 0);
+      auto next = Clock::now() + std::chrono::microseconds(i * 997 % 50000);
+      while (Seconds(Clock::now() - start) < seconds) {
+        if (pace > 0) {
+          std::this_thread::sleep_until(next);
+          next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / pace));
+        }
+        auto sent = Clock::now();
+        auto res = client.Get(path.c_str(), Headers(token));
+        if (!res || res->status != 200) {
+          ++failed;
+          continue;
+        }
+        times[i].push_back(Seconds(Clock::now() - sent) * 1000);
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  std::vector<double> all;
+  for (auto& t : times) all.insert(all.end(), t.begin(), t.end());
+  std::sort(all.begin(), all.end());
+  Latency latency;
+  if (all.empty()) throw std::runtime_error("no answer to GET " + path);
+  latency.p50 = all[all.size() / 2];
+  latency.p99 = all[std::min(all.size() - 1, all.size() * 99 / 100)];
+  latency.perSecond = all.size() / Seconds(Clock::now() - start);
+  latency.failed = failed;
+  return latency;
+}
+
+// --- a board of a million ----------------------------------------------------
+
+// Writes `players` players with scores spread like real runs (many equal
+// scores, a long tail) straight into the database, and their rank index.
+void FillBoard(const std::string& location, long players) {
+  auto db = backend::storage::ConnectTo(location)();
+  backend::storage::Migrate(*db);
+  db->BeginWrite();
+  db->Run("INSERT INTO games (id, public_key, promo_name) VALUES ($1, $2, 'Tarmacrush')", {kGame, kKey});
+  db->Run("INSERT INTO boards (id, game_id, name) VALUES (1, $1, 'Tarmacrush')", {kGame});
+  const char* numbers = "WITH RECURSIVE n(i) AS (SELECT CAST(1 AS BIGINT) UNION ALL SELECT i + 1 FROM n WHERE i < $1) ";
+  db->Run(std::string(numbers) +
+              "INSERT INTO players (id, game_id, unny_id, name, token_hash, created_at) "
+              "SELECT i, '" + kGame + "', 'bench-' || i, 'P' || i, 'bench-' || i, 0 FROM n",
+          {std::int64_t{players}});
+  // Squares of a spread value: most scores low, some very high.
+  db->Run(std::string(numbers) +
+              "INSERT INTO scores (board_id, player_id, score, reached_at, custom_data) "
+              "SELECT 1, i, ((i * 7919) % 100003) * ((i * 104729) % 30011) / 1000, i, '' FROM n",
+          {std::int64_t{players}});
+  const std::pair<int, std::int64_t> levels[] = {{0, 1}, {1, 256}, {2, 65536}, {3, 16777216}};
+  for (auto [level, divisor] : levels) {
+    db->Run("INSERT INTO score_bands (board_id, level, bucket, players) "
+            "SELECT 1, $1, score / $2, COUNT(*) FROM scores WHERE board_id = 1 GROUP BY score / $2",
+            {std::int64_t{level}, divisor});
+  }
+  db->Commit();
+  if (db->dialect() == backend::storage::Dialect::Postgres) {
+    db->RunScript("ANALYZE");
+    // A later identity must not collide with the ids written here.
+    db->Run("SELECT setval(pg_get_serial_sequence('players', 'id'), $1)", {std::int64_t{players}});
+    db->Run("SELECT setval(pg_get_serial_sequence('boards', 'id'), 1)");
+  } else {
+    db->RunScript("ANALYZE");
+  }
+}
+
+// --- PostgreSQL databases of the bench -------------------------------------
+
+void Administer(const std::string& server, const std::string& sql) {
+  PGconn* conn = PQconnectdb((server + "/postgres").c_str());
+  PGresult* result = PQexec(conn, sql.c_str());
+  bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
+  PQclear(result);
+  std::string what = PQerrorMessage(conn);
+  PQfinish(conn);
+  if (!ok) throw std::runtime_error(sql + ": " + what);
+}
+
+class BenchDatabase {
+ public:
+  BenchDatabase(const Args& args, const std::string& name) : args_(args), name_(name) {
+    if (args.postgres.empty()) {
+      location_ = args.folder + "/" + name + ".db";
+    } else {
+      Administer(args.postgres, "DROP DATABASE IF EXISTS " + name + " WITH (FORCE)");
+      Administer(args.postgres, "CREATE DATABASE " + name);
+      location_ = args.postgres + "/" + name;
+    }
+  }
+  ~BenchDatabase() {
+    if (!args_.postgres.empty()) Administer(args_.postgres, "DROP DATABASE IF EXISTS " + name_ + " WITH (FORCE)");
+  }
+  const std::string& location() const { return location_; }
+
+ private:
+  const Args& args_;
+  std::string name_, location_;
+};
+
+Args Parse(int argc, char** argv) {
+  Args args;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    auto value = [&] {
+      if (i + 1 >= argc) throw std::invalid_argument(arg + " needs a value");
+      return std::string(argv[++i]);
+    };
+    if (arg == "--db") args.postgres = value();
+    else if (arg == "--players") args.players = std::stol(value());
+    else if (arg == "--seconds") args.seconds = std::stod(value());
+    else if (arg == "--folder") args.folder = value();
+    else if (arg == "-h" || arg == "--help") {
+      std::cout << "usage: backend_scale [--db postgresql://USER@HOST:PORT] [--players N] [--seconds S] "
+                   "[--folder DIR]\n";
+      std::exit(0);
+    } else {
+      throw std::invalid_argument("unknown argument " + arg);
+    }
+  }
+  return args;
+}
+
+void Report(const char* what, const Latency& latency) {
+  std::printf("  %-44s p50 %7.3f ms   p99 %7.3f ms   %7.0f answers/s", what, latency.p50, latency.p99,
+              latency.perSecond);
+  if (latency.failed) std::printf("   %ld failed", latency.failed);
+  std::printf("\n");
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Args args;
+  try {
+    args = Parse(argc, argv);
+  } catch (const std::exception& error) {
+    std::cerr << "backend_scale: " << error.what() << "\n";
+    return 2;
+  }
+  bool ownFolder = args.folder.empty();
+  if (ownFolder) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "backend-scale-XXXXXX").string();
+    args.folder = mkdtemp(pattern.data());
+  }
+  std::filesystem::create_directories(args.folder);
+  const char* engine = args.postgres.empty() ? "SQLite" : "PostgreSQL";
+  try {
+    std::printf("Durable submits (%s backend) against raw SQLite upserts, %.0f s each\n", engine, args.seconds);
+    double raw = RawSqliteUpserts(args.folder + "/raw.db", args.seconds);
+    std::printf("  raw SQLite single-row upserts:            %8.0f /s\n", raw);
+    {
+      BenchDatabase db(args, "bench_submits");
+      Server server(db.location());
+      for (int clients : {1, 16, 200}) {
+        double rate = DurableSubmits(server.port(), clients, args.seconds);
+        std::printf("  HTTP submits, %3d clients:                %8.0f /s   ratio %.2f\n", clients, rate, rate / raw);
+        std::fflush(stdout);
+      }
+    }
+
+    std::printf("A board of %ld players (%s)\n", args.players, engine);
+    BenchDatabase db(args, "bench_board");
+    auto fillStart = Clock::now();
+    FillBoard(db.location(), args.players);
+    std::printf("  filled in %.1f s\n", Seconds(Clock::now() - fillStart));
+    Server server(db.location());
+    httplib::Client client("127.0.0.1", server.port());
+    std::string token = NewGuest(client, 0);
+    client.Post(("/v1/games/" + kGame + "/leaderboards/Tarmacrush/scores").c_str(), Headers(token), "{\"score\":1500}",
+                "application/json");
+    const std::string board = "/v1/games/" + kGame + "/leaderboards/Tarmacrush";
+    Report("top 100, 1 client", Measure(server.port(), board + "?limit=100", "", 1, args.seconds, 0));
+    Report("one rank (limit=1, Bearer), 1 client", Measure(server.port(), board + "?limit=1", token, 1, args.seconds, 0));
+    Report("top 100, 200 clients at 10 req/s each",
+           Measure(server.port(), board + "?limit=100", "", 200, args.seconds, 10));
+    Report("one rank, 200 clients at 10 req/s each",
+           Measure(server.port(), board + "?limit=1", token, 200, args.seconds, 10));
+    Report("top 100, 200 clients flat out", Measure(server.port(), board + "?limit=100", "", 200, args.seconds, 0));
+    Report("one rank, 200 clients flat out", Measure(server.port(), board + "?limit=1", token, 200, args.seconds, 0));
+  } catch (const std::exception& error) {
+    std::cerr << "backend_scale: " << error.what() << "\n";
+    return 1;
+  }
+  if (ownFolder) std::filesystem::remove_all(args.folder);
+  return 0;
+}

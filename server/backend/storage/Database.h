@@ -1,0 +1,79 @@
+#pragma once
+// One connection to the backend's database, whichever engine holds it.
+// Statements are written once, with $1..$N parameters, and each engine
+// prepares them on first use and keeps them for the connection's life:
+// nothing from outside ever becomes part of a statement's text.
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace backend::storage {
+
+// Bytes bound or read as a binary column (avatars).
+struct Blob {
+  std::string bytes;
+};
+
+using Value = std::variant<std::nullptr_t, std::int64_t, std::string, Blob>;
+using Params = std::vector<Value>;
+
+// One result row; every column is read back as text (blobs as raw bytes).
+class Row {
+ public:
+  explicit Row(std::vector<std::optional<std::string>> columns) : columns_(std::move(columns)) {}
+  bool IsNull(std::size_t i) const { return !columns_.at(i).has_value(); }
+  const std::string& Text(std::size_t i) const;
+  std::int64_t Int(std::size_t i) const;
+
+ private:
+  std::vector<std::optional<std::string>> columns_;
+};
+
+using Rows = std::vector<Row>;
+
+enum class Dialect { Sqlite, Postgres };
+
+// The database refused or could not run a statement. `retryable` marks a
+// conflict with another writer (a deadlock or serialisation failure) after
+// which the whole transaction may simply be run again.
+class StorageError : public std::runtime_error {
+ public:
+  explicit StorageError(const std::string& what, bool retryable = false)
+      : std::runtime_error(what), retryable_(retryable) {}
+  bool retryable() const { return retryable_; }
+
+ private:
+  bool retryable_;
+};
+
+class Database {
+ public:
+  virtual ~Database() = default;
+  virtual Dialect dialect() const = 0;
+
+  // Runs one statement with bound parameters and returns its rows.
+  virtual Rows Run(std::string_view sql, const Params& params = {}) = 0;
+  // Runs fixed schema text without parameters (several statements).
+  virtual void RunScript(std::string_view sql) = 0;
+
+  // A transaction that writes: on SQLite it takes the write lock at once.
+  virtual void BeginWrite() = 0;
+  void Commit() { Run("COMMIT"); }
+  void Rollback() { Run("ROLLBACK"); }
+  // Ends a failed transaction; a connection already broken stays broken.
+  void RollbackQuietly() noexcept;
+
+  // Appended to a SELECT that reads a row the transaction will change, so
+  // that concurrent writers on a shared server wait for each other.
+  std::string_view ForUpdate() const { return dialect() == Dialect::Postgres ? " FOR UPDATE" : ""; }
+
+  // The first column of the first row as an integer, or `fallback`.
+  std::int64_t RunInt(std::string_view sql, const Params& params, std::int64_t fallback = 0);
+};
+
+}  // namespace backend::storage

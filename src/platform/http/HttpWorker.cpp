@@ -1,0 +1,203 @@
+#include "platform/http/HttpWorker.h"
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine::http_detail {
+
+namespace {
+
+struct Exchange {
+  HttpRequest request;
+  Finished finished;
+  HttpResponse response;
+  curl_slist* headers = nullptr;
+  bool overCap = false;
+  char errorText[CURL_ERROR_SIZE] = {};
+
+  ~Exchange() { curl_slist_free_all(headers); }
+};
+
+size_t KeepBody(char* data, size_t, size_t size, void* user) {
+  auto& x = *static_cast<Exchange*>(user);
+  if (x.response.body.size() + size > x.request.maxAnswerBytes) {
+    x.overCap = true;
+    return 0;  // makes libcurl end the exchange with a write error
+  }
+  x.response.body.append(data, size);
+  return size;
+}
+
+class Worker {
+ public:
+  Worker() : multi_(curl_multi_init()), thread_([this] { Loop(); }) {}
+  Worker(const Worker&) = delete;
+  Worker& operator=(const Worker&) = delete;
+  // At process exit: exchanges still running are dropped.
+  ~Worker() {
+    if (thread_.joinable()) Finish(0);
+  }
+
+  void Add(std::unique_ptr<Exchange> x) {
+    {
+      std::lock_guard lock(mutex_);
+      incoming_.push_back(std::move(x));
+      ++running_;
+    }
+    curl_multi_wakeup(multi_);
+  }
+
+  // Waits for running exchanges up to the grace time, then ends the thread.
+  void Finish(double graceSeconds) {
+    {
+      std::unique_lock lock(mutex_);
+      idle_.wait_for(lock, std::chrono::duration<double>(graceSeconds), [this] { return running_ == 0; });
+      stopping_ = true;
+    }
+    curl_multi_wakeup(multi_);
+    thread_.join();
+    curl_multi_cleanup(multi_);
+  }
+
+ private:
+  void Loop() {
+    std::map<CURL*, std::unique_ptr<Exchange>> active;
+    for (;;) {
+      std::vector<std::unique_ptr<Exchange>> fresh;
+      {
+        std::lock_guard lock(mutex_);
+        if (stopping_) break;
+        fresh.swap(incoming_);
+      }
+      for (auto& x : fresh) {
+        if (CURL* easy = Prepare(*x)) {
+          curl_multi_add_handle(multi_, easy);
+          active.emplace(easy, std::move(x));
+        } else {
+          x->response.error = "could not start the request";
+          Done(std::move(x));
+        }
+      }
+      int stillRunning = 0;
+      curl_multi_perform(multi_, &stillRunning);
+      int left = 0;
+      while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        CURL* easy = msg->easy_handle;
+        auto it = active.find(easy);
+        std::unique_ptr<Exchange> x = std::move(it->second);
+        active.erase(it);
+        Conclude(*x, easy, msg->data.result);
+        curl_multi_remove_handle(multi_, easy);
+        curl_easy_cleanup(easy);
+        Done(std::move(x));
+      }
+      curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+    }
+    for (auto& [easy, x] : active) {
+      curl_multi_remove_handle(multi_, easy);
+      curl_easy_cleanup(easy);
+    }
+  }
+
+  static CURL* Prepare(Exchange& x) {
+    CURL* easy = curl_easy_init();
+    if (!easy) return nullptr;
+    const HttpRequest& r = x.request;
+    curl_easy_setopt(easy, CURLOPT_URL, r.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeoutSeconds * 1000));
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, x.errorText);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, KeepBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &x);
+    // A declared length over the cap fails before any of the body arrives.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxAnswerBytes));
+    if (r.method == "GET") {
+      curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    } else {
+      curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, r.method.c_str());
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
+      curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, r.body.c_str());
+    }
+    // libcurl would otherwise add "Expect: 100-continue" to larger bodies.
+    x.headers = curl_slist_append(x.headers, "Expect:");
+    for (const auto& [name, value] : r.headers) {
+      x.headers = curl_slist_append(x.headers, (name + ": " + value).c_str());
+    }
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, x.headers);
+    return easy;
+  }
+
+  static void Conclude(Exchange& x, CURL* easy, CURLcode result) {
+    HttpResponse& out = x.response;
+    if (result != CURLE_OK) {
+      out.status = 0;
+      out.body.clear();
+      if (x.overCap || result == CURLE_FILESIZE_EXCEEDED) {
+        out.error = "the answer is larger than " + std::to_string(x.request.maxAnswerBytes) + " bytes";
+      } else {
+        out.error = x.errorText[0] ? x.errorText : curl_easy_strerror(result);
+      }
+      return;
+    }
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    out.status = status;
+    char* type = nullptr;
+    if (curl_easy_getinfo(easy, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type) out.contentType = type;
+  }
+
+  void Done(std::unique_ptr<Exchange> x) {
+    x->finished(std::move(x->response));
+    std::lock_guard lock(mutex_);
+    --running_;
+    idle_.notify_all();
+  }
+
+  CURLM* multi_;
+  std::mutex mutex_;
+  std::condition_variable idle_;
+  std::vector<std::unique_ptr<Exchange>> incoming_;
+  size_t running_ = 0;
+  bool stopping_ = false;
+  std::thread thread_;  // last: starts once the members above exist
+};
+
+// Only the main thread starts and stops the worker.
+std::unique_ptr<Worker>& Current() {
+  static std::unique_ptr<Worker> worker;
+  return worker;
+}
+
+}  // namespace
+
+void Start(HttpRequest request, Finished finished) {
+  auto& worker = Current();
+  if (!worker) {
+    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    (void)initialised;
+    worker = std::make_unique<Worker>();
+  }
+  auto x = std::make_unique<Exchange>();
+  x->request = std::move(request);
+  x->finished = std::move(finished);
+  worker->Add(std::move(x));
+}
+
+void Stop(double graceSeconds) {
+  auto& worker = Current();
+  if (!worker) return;
+  worker->Finish(graceSeconds);
+  worker.reset();
+}
+
+}  // namespace engine::http_detail

@@ -1,0 +1,157 @@
+#include "platform/social/panel/SocialPanel.h"
+
+#include <sstream>
+
+#include "platform/core/GameObject.h"
+#include "platform/social/SocialBackend.h"
+#include "platform/state/ProcessState.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+
+constexpr Color kBackdrop{0.05f, 0.06f, 0.1f, 0.97f};
+constexpr Color kField{0.16f, 0.18f, 0.26f, 1};
+constexpr Color kButton{0.2f, 0.47f, 0.9f, 1};
+constexpr Color kAccent{1.0f, 0.76f, 0.11f, 1};
+constexpr int kSortingOrder = 900;  // above the game's screens
+
+// A widget `size` reference pixels big, its centre `y` pixels below the top
+// of the screen and `x` right of the middle.
+GameObject* Widget(const std::string& name, GameObject& parent, float x, float y, Vector2 size) {
+  GameObject* go = GameObject::Create(name, &parent.transform);
+  auto* rt = go->AddComponent<RectTransform>();
+  rt->anchorMin = rt->anchorMax = {0.5f, 1};
+  rt->pivot = {0.5f, 0.5f};
+  rt->anchoredPosition = {x, -y};
+  rt->sizeDelta = size;
+  return go;
+}
+
+Text* Label(const std::string& name, GameObject& parent, float x, float y, Vector2 size, int fontSize,
+            TextAnchor alignment = TextAnchor::MiddleLeft) {
+  auto* text = Widget(name, parent, x, y, size)->AddComponent<Text>();
+  text->fontSize = fontSize;
+  text->alignment = alignment;
+  text->raycastTarget = false;
+  return text;
+}
+
+Button* CaptionButton(const std::string& name, GameObject& parent, const std::string& caption, float x, float y,
+                      Vector2 size) {
+  GameObject* go = Widget(name, parent, x, y, size);
+  go->AddComponent<Image>()->color = kButton;
+  Text* text = Label("Text", *go, 0, size.y / 2, size, 52, TextAnchor::MiddleCenter);
+  text->text = caption;
+  text->bold = true;
+  return go->AddComponent<Button>();
+}
+
+std::string ScoreText(int32_t score) {
+  std::ostringstream s;
+  s << static_cast<float>(score);
+  return s.str();
+}
+
+SocialPanel* Build() {
+  GameObject* root = GameObject::Create("UnnyNetPanel");
+  root->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
+  auto* rootRect = root->AddComponent<RectTransform>();
+  rootRect->anchorMin = {0, 0};
+  rootRect->anchorMax = {1, 1};
+  auto* backdrop = root->AddComponent<Image>();  // also keeps taps from reaching the game
+  backdrop->color = kBackdrop;
+  auto* panel = root->AddComponent<SocialPanel>();
+  DontDestroyOnLoad(root);
+
+  panel->title = Label("UnnyNetTitle", *root, 0, 140, {960, 120}, 80, TextAnchor::MiddleCenter);
+  panel->title->color = kAccent;
+  panel->title->bold = true;
+  for (int i = 0; i < SocialPanel::kRows; ++i) {
+    panel->rows.emplace_back(Label("UnnyNetRow" + std::to_string(i), *root, 0, 300 + 100.0f * i, {960, 90}, 52));
+  }
+  panel->me = Label("UnnyNetMe", *root, 0, 1330, {960, 90}, 52);
+  panel->me->color = kAccent;
+
+  GameObject* field = Widget("UnnyNetNameField", *root, -150, 1480, {660, 120});
+  field->AddComponent<Image>()->color = kField;
+  auto* input = field->AddComponent<InputField>();
+  input->characterLimit = 24;
+  input->textComponent = Label("Text", *field, 0, 60, {620, 120}, 52);
+  panel->nameField = input;
+  CaptionButton("UnnyNetRename", *root, "Rename", 340, 1480, {280, 120})
+      ->onClick.AddListener(panel, &SocialPanel::Rename);
+
+  panel->status = Label("UnnyNetStatus", *root, 0, 1620, {960, 90}, 44, TextAnchor::MiddleCenter);
+  CaptionButton("UnnyNetClose", *root, "Close", 0, 1780, {400, 130})->onClick.AddListener(panel, &SocialPanel::Close);
+  return panel;
+}
+
+Ref<SocialPanel> shown;  // the screen, once built
+const StaticValues statics{shown};
+
+}  // namespace
+
+SocialPanel::SocialPanel() {
+  RegisterOperation("Close", &SocialPanel::Close);
+  RegisterOperation("Rename", &SocialPanel::Rename);
+  RegisterOperation("Refresh", &SocialPanel::Refresh);
+}
+
+void SocialPanel::Open(Page page) {
+  if (!shown) shown = Build();
+  shown->gameObject().SetActive(true);
+  shown->title->text = page == Page::Leaderboards ? "Leaderboard" : "Tarmacrush online";
+  shown->Refresh();
+}
+
+void SocialPanel::Close() { gameObject().SetActive(false); }
+
+void SocialPanel::Refresh() {
+  status->text = "Loading...";
+  Ref<SocialPanel> self(this);
+  SocialBackend::Current().GetLeaderboardScores(kLeaderboard, [self](const LeaderboardResponse& answer) {
+    if (self) self->ShowBoard(answer);
+  });
+}
+
+void SocialPanel::ShowBoard(const LeaderboardResponse& answer) {
+  if (!answer.success) {
+    status->text = "Offline: " + (answer.error ? answer.error->code : std::string("no answer"));
+    return;
+  }
+  status->text = "";
+  const auto& records = answer.data.records;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    rows[i]->text = i < records.size() ? std::to_string(records[i].rank) + ".  " + records[i].display_name + "   " +
+                                             ScoreText(records[i].score)
+                                       : "";
+  }
+  me->text = answer.data.rank > 0
+                 ? "You: " + std::to_string(answer.data.rank) + ".   " + ScoreText(answer.data.score)
+                 : "You have no score on the board yet";
+}
+
+void SocialPanel::Rename() {
+  const std::string name = nameField->text;
+  if (name.empty()) {
+    status->text = "Type a name first";
+    return;
+  }
+  status->text = "Saving...";
+  Ref<SocialPanel> self(this);
+  SocialBackend::Current().ChangeName(name, [self](const Response& r) {
+    if (!self) return;
+    if (!r.success) {
+      self->status->text = "Not saved: " + (r.error ? r.error->code : std::string("no answer"));
+      return;
+    }
+    self->Refresh();
+  });
+}
+
+}  // namespace engine

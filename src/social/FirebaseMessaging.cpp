@@ -1,0 +1,17 @@
+#include "social/FirebaseMessaging.h"
+
+#include "platform/log/Debug.h"
+
+using namespace engine;
+
+void FirebaseMessaging::Start() {
+  Debug::Log("FirebaseMessaging");
+  PushMessaging::SubscribeTokenReceived(this, &FirebaseMessaging::OnTokenReceived);
+  PushMessaging::SubscribeMessageReceived(this, &FirebaseMessaging::OnMessageReceived);
+}
+
+void FirebaseMessaging::OnTokenReceived(const std::string&) { Debug::Log("Received a registration token"); }
+
+void FirebaseMessaging::OnMessageReceived(const PushMessage& message) {
+  Debug::Log("Received a new message from: " + message.from);
+}

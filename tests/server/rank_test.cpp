@@ -1,0 +1,70 @@
+// The rank index against a plain count, on a board with scores spread
+// over every level of the index.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+
+#include "store/Boards.h"
+#include "store/Games.h"
+#include "store/Players.h"
+#include "support/TestDatabase.h"
+
+namespace backend_test {
+namespace {
+
+using namespace backend;
+
+TEST(RankIndex, AgreesWithCountingThePlayersAbove) {
+  TestDatabase db;
+  store::Storage storage(db.location(), 2);
+  store::Games games(storage, {{"3f1c2a9e-7b4d-4e21-9a6f-0c5d8e2b7a14", "TmFyY3J1c2hQdWJLZXkx", "Tarmacrush"}});
+  store::Players players(storage);
+  store::Boards boards(storage);
+  const std::string game = games.First().id;
+
+  std::mt19937 random(7);
+  // Scores near cell edges of every level, and equal scores, are where a
+  // band index goes wrong.
+  const std::int64_t edges[] = {0, 1, 255, 256, 257, 65535, 65536, 16777215, 16777216, 2147483647};
+  auto draw = [&]() -> std::int64_t {
+    switch (random() % 4) {
+      case 0: return edges[random() % std::size(edges)];
+      case 1: return random() % 600;
+      case 2: return random() % 200000;
+      default: return random() % 2147483648u;
+    }
+  };
+
+  std::map<std::int64_t, std::int64_t> best;  // player id -> best score
+  std::vector<std::int64_t> ids;
+  for (int i = 0; i < 60; ++i) ids.push_back(players.Create(game, "P" + std::to_string(i)).player.id);
+  for (int round = 0; round < 240; ++round) {
+    std::int64_t id = ids[random() % ids.size()];
+    std::int64_t score = draw();
+    auto submitted = boards.Submit(game, "Mixed", id, score, "");
+    EXPECT_EQ(submitted.best, !best.count(id) || score > best[id]);
+    best[id] = std::max(best.count(id) ? best[id] : 0, score);
+    EXPECT_EQ(submitted.standing.score, best[id]);
+  }
+
+  auto expectedRank = [&](std::int64_t score) {
+    return 1 + std::count_if(best.begin(), best.end(), [&](auto& entry) { return entry.second > score; });
+  };
+  for (auto [id, score] : best) {
+    auto standing = boards.StandingOf(game, "Mixed", id);
+    ASSERT_TRUE(standing);
+    EXPECT_EQ(standing->score, score);
+    EXPECT_EQ(standing->rank, expectedRank(score)) << "score " << score;
+  }
+  auto top = boards.Top(game, "Mixed", 100);
+  ASSERT_EQ(top.size(), best.size());
+  for (const auto& record : top) EXPECT_EQ(record.rank, expectedRank(record.score));
+  EXPECT_FALSE(boards.StandingOf(game, "Mixed", ids.back() + 1000));
+  EXPECT_FALSE(boards.StandingOf(game, "Unplayed", ids.front()));
+}
+
+}  // namespace
+}  // namespace backend_test

@@ -1,0 +1,91 @@
+// Malformed requests, wrong keys and tokens: each gets a clear 4xx answer
+// in the usual shape, and the server goes on serving.
+
+#include <nlohmann/json.hpp>
+
+#include "support/BackendTest.h"
+
+namespace backend_test {
+namespace {
+
+TEST_F(BackendTest, WrongGameKeyOrTokenIsRefused) {
+  Guest player = api.NewGuest("Ann");
+  struct Case {
+    const char* what;
+    std::string path;
+    httplib::Headers headers;
+    int status;
+    const char* code;
+  } cases[] = {
+      {"no key", "/v1/games/" + kGame + "/players/me", {{"Authorization", "Bearer " + player.token}}, 401, "NOT_AUTHORISED"},
+      {"the other game's key", "/v1/games/" + kGame + "/players/me",
+       {{"X-Game-Key", kDevKey}, {"Authorization", "Bearer " + player.token}}, 401, "NOT_AUTHORISED"},
+      {"unknown game", "/v1/games/00000000-0000-4000-8000-000000000000/players/me", {{"X-Game-Key", kKey}}, 404, "NOT_FOUND"},
+      {"no token", "/v1/games/" + kGame + "/players/me", {{"X-Game-Key", kKey}}, 401, "NOT_AUTHORISED"},
+      {"wrong token", "/v1/games/" + kGame + "/players/me",
+       {{"X-Game-Key", kKey}, {"Authorization", "Bearer " + std::string(64, 'a')}}, 401, "NOT_AUTHORISED"},
+      {"not Bearer", "/v1/games/" + kGame + "/players/me",
+       {{"X-Game-Key", kKey}, {"Authorization", "Basic " + player.token}}, 401, "NOT_AUTHORISED"},
+      {"a wrong token on a board", "/v1/games/" + kGame + "/leaderboards/Tarmacrush",
+       {{"X-Game-Key", kKey}, {"Authorization", "Bearer nope"}}, 401, "NOT_AUTHORISED"},
+  };
+  for (const auto& c : cases) {
+    Answer answer = api.Raw("GET", c.path, "", c.headers);
+    EXPECT_EQ(answer.status, c.status) << c.what;
+    ASSERT_TRUE(answer.json.is_object()) << c.what;
+    EXPECT_EQ(answer.json["success"], false) << c.what;
+    EXPECT_EQ(answer.errorCode(), c.code) << c.what;
+  }
+}
+
+TEST_F(BackendTest, MalformedBodiesAndPathsGetClearErrors) {
+  Guest player = api.NewGuest("Ann");
+  std::string deep = std::string(20, '[') + std::string(20, ']');
+  struct Case {
+    const char* what;
+    std::string method, path, body;
+    int status;
+    const char* code;
+  } cases[] = {
+      {"not JSON", "POST", "/guests", "{name:", 400, "BAD_REQUEST"},
+      {"not an object", "POST", "/guests", "[\"Ann\"]", 400, "BAD_REQUEST"},
+      {"nested too deep", "POST", "/guests", "{\"name\":" + deep + "}", 400, "BAD_REQUEST"},
+      {"name missing", "POST", "/guests", "{}", 400, "BAD_REQUEST"},
+      {"name not text", "POST", "/guests", "{\"name\":5}", 400, "BAD_REQUEST"},
+      {"name empty", "POST", "/guests", "{\"name\":\"   \"}", 400, "BAD_REQUEST"},
+      {"name too long", "POST", "/guests", "{\"name\":\"" + std::string(33, 'x') + "\"}", 400, "BAD_REQUEST"},
+      {"name with a newline", "POST", "/guests", "{\"name\":\"a\\nb\"}", 400, "BAD_REQUEST"},
+      {"JSON over 16 KiB", "POST", "/guests", "{\"name\":\"" + std::string(17000, 'x') + "\"}", 413, "PAYLOAD_TOO_LARGE"},
+      {"negative score", "POST", "/leaderboards/Tarmacrush/scores", "{\"score\":-1}", 400, "INVALID_SCORE"},
+      {"score as text", "POST", "/leaderboards/Tarmacrush/scores", "{\"score\":\"12\"}", 400, "INVALID_SCORE"},
+      {"score null (a NaN sent)", "POST", "/leaderboards/Tarmacrush/scores", "{\"score\":null}", 400, "INVALID_SCORE"},
+      {"score too high", "POST", "/leaderboards/Tarmacrush/scores", "{\"score\":2147483648}", 400, "INVALID_SCORE"},
+      {"score missing", "POST", "/leaderboards/Tarmacrush/scores", "{}", 400, "INVALID_SCORE"},
+      {"custom data too long", "POST", "/leaderboards/Tarmacrush/scores",
+       "{\"score\":1,\"custom_data\":\"" + std::string(300, 'x') + "\"}", 400, "BAD_REQUEST"},
+      {"bad board name", "POST", "/leaderboards/a%3Bb/scores", "{\"score\":1}", 400, "BAD_REQUEST"},
+      {"limit zero", "GET", "/leaderboards/Tarmacrush?limit=0", "", 400, "BAD_REQUEST"},
+      {"limit above 100", "GET", "/leaderboards/Tarmacrush?limit=101", "", 400, "BAD_REQUEST"},
+      {"limit not a number", "GET", "/leaderboards/Tarmacrush?limit=ten", "", 400, "BAD_REQUEST"},
+      {"unknown path", "GET", "/nothing-here", "", 404, "NOT_FOUND"},
+      {"wrong method", "DELETE", "/guests", "", 405, "METHOD_NOT_ALLOWED"},
+  };
+  for (const auto& c : cases) {
+    Answer answer = api.Call(c.method, c.path, c.body, player.token);
+    EXPECT_EQ(answer.status, c.status) << c.what << ": " << answer.body;
+    ASSERT_TRUE(answer.json.is_object()) << c.what;
+    EXPECT_EQ(answer.errorCode(), c.code) << c.what;
+  }
+  // Nothing refused reached the board.
+  EXPECT_EQ(api.Board("Tarmacrush").data()["records"], nlohmann::json::array());
+}
+
+TEST_F(BackendTest, RequestsOverTheOverallCapAreRefused) {
+  Answer answer = api.Call("POST", "/guests", std::string(600 * 1024, ' '));
+  EXPECT_EQ(answer.status, 413);
+  EXPECT_EQ(answer.errorCode(), "PAYLOAD_TOO_LARGE");
+  EXPECT_EQ(api.Call("POST", "/guests", "{\"name\":\"Ann\"}").status, 201);
+}
+
+}  // namespace
+}  // namespace backend_test
