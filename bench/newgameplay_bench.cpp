@@ -1,9 +1,13 @@
-// One frame of the single-player run, as the headless game steps it.
+// One frame of the single-player run, as the headless game steps it. Every
+// repetition boots a fresh run, so no state of an earlier one is measured,
+// and checks that the traffic moved in the frames it measured.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <unordered_map>
+#include <initializer_list>
 #include <string>
 
 #include "app/GameBoot.h"
@@ -11,15 +15,20 @@
 #include "platform/routines/MonoBehaviour.h"
 #include "platform/loop/Engine.h"
 #include "platform/time/Time.h"
+#include "run/TestMovement.h"
+#include "run/testmovecar.h"
 
 using namespace engine;
 
 namespace {
 
-// Boots the run as the headless game does, with the demo driver steering
-// so the run goes on, and drives it for `seconds` of game time. The boot
-// resets every registered static, so each repetition starts as a fresh
-// process would (not with the last repetition's crash pausing the traffic).
+constexpr float kFrame = 1.0f / 60;
+
+// Boots the run as the headless game does, with the demo driver steering,
+// and drives it for `seconds` of game time. The boot resets every registered
+// static, so each repetition starts as a fresh process would. The player's
+// car cannot crash (its once-only crash is used up), so a crowded road stays
+// in motion.
 class Run {
  public:
   explicit Run(double seconds) {
@@ -33,7 +42,9 @@ class Run {
     options.profile = folder_;
     std::string error;
     app::Boot(options, error);
-    while (Time::time() < seconds) Engine::Frame(1.0f / 60);
+    Engine::Frame(kFrame);  // the car's Start
+    if (testmovecar::inst) testmovecar::inst->DoGameOverTweeningForOnce = false;
+    while (Time::time() < seconds) Engine::Frame(kFrame);
   }
   ~Run() {
     Engine::ClearHooks();
@@ -47,52 +58,139 @@ class Run {
   std::string folder_;
 };
 
+constexpr const char* kRoadTags[] = {"Enimey_Car_Empalance", "CollectedCoin", "SpeedUpPowerUps", "Obstacles",
+                                     "OilSpot", "GasCan", "BarrelCan"};
+
 size_t RoadObjects() {
   size_t n = 0;
-  for (const char* tag : {"Enimey_Car_Empalance", "CollectedCoin", "SpeedUpPowerUps", "Obstacles", "OilSpot",
-                          "GasCan", "BarrelCan"}) {
-    n += GameObject::FindGameObjectsWithTag(tag).size();
-  }
+  for (const char* tag : kRoadTags) n += GameObject::FindGameObjectsWithTag(tag).size();
   return n;
 }
 
-// A frame early in the run, on three lanes.
-void BM_NewGamePlayFrame(benchmark::State& state) {
-  Run run(10);
-  state.counters["roadObjects"] = static_cast<double>(RoadObjects());
-  for (auto _ : state) Engine::Frame(1.0f / 60);
+// Where each traffic car is, to tell whether the traffic moves.
+std::unordered_map<Handle, float, HandleHash> TrafficPositions() {
+  std::unordered_map<Handle, float, HandleHash> at;
+  for (GameObject* car : GameObject::FindGameObjectsWithTag("Enimey_Car_Empalance")) {
+    at[car->handle()] = car->transform.position().y;
+  }
+  return at;
 }
-BENCHMARK(BM_NewGamePlayFrame)->Unit(benchmark::kMicrosecond);
 
-// Fires every spawner's timer operations at once, as if all their timers
-// came due together.
-void SpawnEverything() {
-  static const char* kOperations[] = {"SpawnCarContinues",      "InstantiateCollectedOneCoins",
-                                      "InstantiateSpeedUpPowerups", "InstantiateCollectedCoinsOtherShapes",
-                                      "InstantiateObstacles",   "InstantiateFuleCan",
-                                      "InstantiateFixTheCar",   "InstantiateBarrelCan"};
+// Fixed steps run so far: bodies move only in them.
+long FixedStepsSoFar() { return static_cast<long>(Time::time() / Time::fixedDeltaTime + 1e-4); }
+
+// Counts the measured frames in which the traffic moved, among those that
+// held a physics step; a frame is looked at from just before to just after.
+class TrafficWatch {
+ public:
+  void Before() {
+    before_ = TrafficPositions();
+    stepsBefore_ = FixedStepsSoFar();
+  }
+  void After() {
+    if (FixedStepsSoFar() == stepsBefore_ || before_.empty()) return;
+    ++frames_;
+    for (const auto& [handle, y] : TrafficPositions()) {
+      if (auto it = before_.find(handle); it != before_.end() && it->second != y) {
+        ++moving_;
+        return;
+      }
+    }
+  }
+  // Fails the benchmark unless the traffic moved in nearly every such frame.
+  void Check(benchmark::State& state) const {
+    state.counters["trafficMoving"] = frames_ ? static_cast<double>(moving_) / static_cast<double>(frames_) : 0;
+    if (moving_ * 10 < frames_ * 9) state.SkipWithError("the traffic stood still in the measured frames");
+  }
+
+ private:
+  std::unordered_map<Handle, float, HandleHash> before_;
+  long stepsBefore_ = 0;
+  int64_t frames_ = 0, moving_ = 0;
+};
+
+// The frame that is measured; its own function so that instruction counts
+// can be taken of it alone:
+//   valgrind --tool=callgrind --toggle-collect='*MeasuredFrame*' tarmacrush_bench ...
+[[gnu::noinline]] void MeasuredFrame() { Engine::Frame(kFrame); }
+
+// Fires the spawners' timer operations at once, as if all their timers came
+// due together.
+void CallOnSpawners(std::initializer_list<const char*> operations) {
   for (GameObject* spawner : GameObject::FindGameObjectsWithTag("Spawner")) {
     for (auto* behaviour : spawner->GetComponents<MonoBehaviour>()) {
-      for (const char* operation : kOperations) behaviour->CallOperation(operation);
+      for (const char* operation : operations) behaviour->CallOperation(operation);
     }
   }
 }
 
-// A frame at its busiest: a fast four-lane road kept full of traffic and
-// items by firing the spawners whenever it thins out.
-void BM_NewGamePlayBusiestFrame(benchmark::State& state) {
-  constexpr size_t kBusy = 25;
-  Run run(45);
-  size_t most = 0;
+void SpawnTraffic() { CallOnSpawners({"SpawnCarContinues"}); }
+
+void SpawnEverything() {
+  CallOnSpawners({"SpawnCarContinues", "InstantiateCollectedOneCoins", "InstantiateSpeedUpPowerups",
+                  "InstantiateCollectedCoinsOtherShapes", "InstantiateObstacles", "InstantiateFuleCan",
+                  "InstantiateFixTheCar", "InstantiateBarrelCan"});
+}
+// Steps frames (untimed) firing the spawners until the road holds `count`
+// objects. The spawners place things at the top of the road, so they are
+// spread over its length by the frames between.
+void FillRoad(size_t count) {
+  for (int frame = 0; frame < 600 && RoadObjects() < count; ++frame) {
+    if (frame % 6 == 0) SpawnEverything();
+    Engine::Frame(kFrame);
+  }
+}
+
+// A frame early in the run, on three lanes.
+void BM_NewGamePlayFrame(benchmark::State& state) {
+  Run run(20);
+  state.counters["roadObjects"] = static_cast<double>(RoadObjects());
+  TrafficWatch traffic;
   for (auto _ : state) {
     state.PauseTiming();
-    for (int i = 0; i < 4 && RoadObjects() < kBusy; ++i) SpawnEverything();
-    most = std::max(most, RoadObjects());
+    if (TrafficPositions().empty()) SpawnTraffic();
+    traffic.Before();
     state.ResumeTiming();
-    Engine::Frame(1.0f / 60);
+    MeasuredFrame();
+    state.PauseTiming();
+    traffic.After();
+    state.ResumeTiming();
   }
-  state.counters["roadObjects"] = static_cast<double>(most);
+  traffic.Check(state);
 }
-BENCHMARK(BM_NewGamePlayBusiestFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NewGamePlayFrame)->Unit(benchmark::kMicrosecond);
+
+// A frame of a fast four-lane road kept at about `state.range(0)` road
+// objects: the cost should grow no faster than the number of objects.
+void BM_NewGamePlayFrameWithRoadObjects(benchmark::State& state) {
+  const size_t wanted = static_cast<size_t>(state.range(0));
+  Run run(45);
+  if (!TestMovement::inst || !TestMovement::inst->FourWayes) state.SkipWithError("the road is not four lanes wide");
+  size_t fewest = SIZE_MAX, most = 0;
+  TrafficWatch traffic;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (RoadObjects() < wanted * 9 / 10) FillRoad(wanted);
+    const size_t now = RoadObjects();
+    fewest = std::min(fewest, now);
+    most = std::max(most, now);
+    traffic.Before();
+    state.ResumeTiming();
+    MeasuredFrame();
+    state.PauseTiming();
+    traffic.After();
+    state.ResumeTiming();
+  }
+  state.counters["fewest"] = static_cast<double>(fewest);
+  state.counters["most"] = static_cast<double>(most);
+  traffic.Check(state);
+}
+BENCHMARK(BM_NewGamePlayFrameWithRoadObjects)
+    ->Unit(benchmark::kMicrosecond)
+    ->Arg(10)
+    ->Arg(25)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200);
 
 }  // namespace

@@ -50,6 +50,9 @@ Plays Tarmacrush in a window, or runs it without one for tests and tools.
   --report FILE.json         write the run report there (headless: default
                              standard output)
   --screenshot-at S FILE     save a PNG of the window at S seconds and quit
+  --frame-times FILE         window: write one line per frame, its work in
+                             milliseconds and the second it was presented
+                             (tools/frame_times summarises the file)
   -h, --help                 show this help
 )";
 }
@@ -170,6 +173,10 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
       auto v = value("a file");
       if (!v) return std::nullopt;
       o.report = *v;
+    } else if (a == "--frame-times") {
+      auto v = value("a file");
+      if (!v) return std::nullopt;
+      o.frameTimes = *v;
     } else if (a == "--screenshot-at") {
       if (i + 2 >= args.size()) {
         error = "--screenshot-at needs SECONDS and FILE";

@@ -1,12 +1,14 @@
 #include "app/WindowRunner.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
 
+#include "app/FrameTimeLog.h"
 #include "app/GameBoot.h"
 #include "app/ScenarioScript.h"
 #include "platform/app/Application.h"
@@ -80,6 +82,9 @@ int RunWindow(const Options& o) {
     if (!script) return Fail(error);
   }
 
+  FrameTimeLog frameTimes;
+  if (!frameTimes.Open(o.frameTimes, error)) return Fail(error);
+
   Debug::SetEcho(true);  // what goes wrong opening the devices is shown at once
   WindowSession session;
   sdl::WindowOptions windowOptions;
@@ -110,6 +115,7 @@ int RunWindow(const Options& o) {
   const bool paced = windowOptions.hidden || !session.window.hasVsync();
   sdl::FrameClock clock;
   while (true) {
+    const auto frameStart = std::chrono::steady_clock::now();
     events.Poll();
     if (events.quitRequested()) break;
     session.window.SyncScreenSize();
@@ -121,7 +127,10 @@ int RunWindow(const Options& o) {
     }
     // The key, pressed or scripted, saves the frame it ends.
     if (Input::GetKeyDown(KeyCode::F12)) SaveNumbered(session.window);
+    session.window.Flush();
+    const auto drawn = std::chrono::steady_clock::now();
     session.window.Present();
+    frameTimes.Record(drawn - frameStart, std::chrono::steady_clock::now());
     if (o.seconds > 0 && Time::unscaledTime() >= o.seconds) break;
     if (Application::quitRequested() || (script && script->stopRequested())) break;
     if (paced) clock.SleepUntilSinceLap(kPacedFrame);

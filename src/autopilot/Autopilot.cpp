@@ -5,6 +5,7 @@
 
 #include "autopilot/LaneRating.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/loop/Engine.h"
 #include "platform/render/Camera.h"
@@ -33,13 +34,33 @@ Vector2 HalfSize(const GameObject& go) {
   return {0.6f, 0.6f};
 }
 
-void Collect(LaneRatingInput& in, const char* tag, RoadThing::Kind kind, float roadSpeed) {
-  for (GameObject* go : GameObject::FindGameObjectsWithTag(tag)) {
-    float closing = roadSpeed;
-    if (auto* car = go->GetComponent<EnimyScript>()) closing += static_cast<float>(car->speedcar);
-    const Vector3 p = go->transform.position();
-    in.things.push_back({{p.x, p.y}, HalfSize(*go), closing, kind});
+// What the driver looks at, by tag, in the order the things are rated.
+struct Watched {
+  const char* tag;
+  RoadThing::Kind kind;
+};
+constexpr Watched kWatched[] = {{run_tags::TrafficCar, RoadThing::Kind::Danger},
+                                {run_tags::Obstacles, RoadThing::Kind::Danger},
+                                {run_tags::OilSpot, RoadThing::Kind::Slippery},
+                                {run_tags::CollectedCoin, RoadThing::Kind::Reward},
+                                {run_tags::SpeedUpPowerUps, RoadThing::Kind::Reward}};
+
+// Every watched thing on the road, gathered in one pass over the objects.
+void Collect(LaneRatingInput& in, float roadSpeed) {
+  std::vector<RoadThing> byTag[std::size(kWatched)];
+  for (const auto& owned : World::Get().objects()) {
+    const GameObject& go = *owned;
+    if (go.isTemplate() || !go.activeInHierarchy()) continue;
+    for (size_t w = 0; w < std::size(kWatched); ++w) {
+      if (go.tag != kWatched[w].tag) continue;
+      float closing = roadSpeed;
+      if (auto* car = go.GetComponent<EnimyScript>()) closing += static_cast<float>(car->speedcar);
+      const Vector3 p = go.transform.position();
+      byTag[w].push_back({{p.x, p.y}, HalfSize(go), closing, kWatched[w].kind});
+      break;
+    }
   }
+  for (const auto& things : byTag) in.things.insert(in.things.end(), things.begin(), things.end());
 }
 
 Vector2 ToScreen(const Camera& camera, float x, float y) {
@@ -84,11 +105,7 @@ void Autopilot::Steer() {
   in.carHalfSize = HalfSize(*car);
   in.steerSpeed = kThumbSpeed;
   const float roadSpeed = road->movementSpeed;
-  Collect(in, run_tags::TrafficCar, RoadThing::Kind::Danger, roadSpeed);
-  Collect(in, run_tags::Obstacles, RoadThing::Kind::Danger, roadSpeed);
-  Collect(in, run_tags::OilSpot, RoadThing::Kind::Slippery, roadSpeed);
-  Collect(in, run_tags::CollectedCoin, RoadThing::Kind::Reward, roadSpeed);
-  Collect(in, run_tags::SpeedUpPowerUps, RoadThing::Kind::Reward, roadSpeed);
+  Collect(in, roadSpeed);
   if (in.laneX.empty()) return;
 
   const std::vector<float> scores = RateLanes(in);

@@ -14,28 +14,47 @@ constexpr float kSlipPenalty = 300;
 constexpr float kReward = 40;
 constexpr float kMovePenalty = 2;  // per unit moved: prefer staying put
 
-bool Touches(float carX, float carY, const LaneRatingInput& in, const RoadThing& t, float thingY, float margin) {
-  return std::fabs(carX - t.position.x) < in.carHalfSize.x + t.halfSize.x + margin &&
-         std::fabs(carY - thingY) < in.carHalfSize.y + t.halfSize.y + margin;
+bool TouchesAcross(float carX, const LaneRatingInput& in, const RoadThing& t, float margin) {
+  return std::fabs(carX - t.position.x) < in.carHalfSize.x + t.halfSize.x + margin;
 }
+bool TouchesAlong(const LaneRatingInput& in, const RoadThing& t, float thingY, float margin) {
+  return std::fabs(in.carY - thingY) < in.carHalfSize.y + t.halfSize.y + margin;
+}
+float MarginOf(const RoadThing& t) { return t.kind == RoadThing::Kind::Danger ? kMargin : 0; }
 }  // namespace
 
 std::vector<float> RateLanes(const LaneRatingInput& in) {
+  // Whether a thing is level with the car at a moment does not depend on
+  // the lane: it is worked out once for every moment, and each lane only
+  // looks across at the things level with it.
+  std::vector<float> moments;
+  for (float t = 0; t <= kLookahead; t += kStep) moments.push_back(t);
+  const size_t count = in.things.size();
+  std::vector<std::vector<size_t>> level(moments.size());
+  for (size_t m = 0; m < moments.size(); ++m) {
+    for (size_t i = 0; i < count; ++i) {
+      const RoadThing& thing = in.things[i];
+      if (TouchesAlong(in, thing, thing.position.y - thing.closingSpeed * moments[m], MarginOf(thing))) {
+        level[m].push_back(i);
+      }
+    }
+  }
+
   std::vector<float> scores(in.laneX.size(), 0);
+  std::vector<bool> met(count);
   for (size_t lane = 0; lane < in.laneX.size(); ++lane) {
     const float target = in.laneX[lane];
     float score = -kMovePenalty * std::fabs(target - in.carX);
-    std::vector<bool> met(in.things.size(), false);
-    for (float t = 0; t <= kLookahead; t += kStep) {
+    met.assign(count, false);
+    for (size_t m = 0; m < moments.size(); ++m) {
+      const float t = moments[m];
       const float travel = std::fmin(std::fabs(target - in.carX), in.steerSpeed * t);
       const float carX = in.carX + (target > in.carX ? travel : -travel);
       const float weight = 1 + (kLookahead - t);  // sooner is worse
-      for (size_t i = 0; i < in.things.size(); ++i) {
+      for (size_t i : level[m]) {
         if (met[i]) continue;
         const RoadThing& thing = in.things[i];
-        const float thingY = thing.position.y - thing.closingSpeed * t;
-        const bool danger = thing.kind == RoadThing::Kind::Danger;
-        if (!Touches(carX, in.carY, in, thing, thingY, danger ? kMargin : 0)) continue;
+        if (!TouchesAcross(carX, in, thing, MarginOf(thing))) continue;
         met[i] = true;
         switch (thing.kind) {
           case RoadThing::Kind::Danger: score -= kHitPenalty * weight; break;

@@ -132,7 +132,7 @@ TEST(HeadlessRunner, HelpListsEveryOption) {
   GameRun run = RunGame("--help");
   EXPECT_EQ(run.exitCode, 0);
   for (const char* option : {"--headless", "--scene", "--seconds", "--seed", "--profile", "--language", "--pref",
-                             "--autopilot", "--script", "--report", "--screenshot-at", "--set"}) {
+                             "--autopilot", "--script", "--report", "--screenshot-at", "--set", "--frame-times"}) {
     EXPECT_NE(run.output.find(option), std::string::npos) << option;
   }
 }

@@ -4,6 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <vector>
+
 #include "SdlEnvironment.h"
 #include "support/RunGame.h"
 
@@ -54,6 +57,32 @@ TEST_F(WindowRunnerTest, ScreenshotKeySavesNumberedPicturesInTheCurrentFolder) {
   EXPECT_EQ(PngSize(cwd.file("screenshot-1.png")), std::make_pair(540, 960));
   EXPECT_EQ(PngSize(cwd.file("screenshot-2.png")), std::make_pair(540, 960));
   EXPECT_FALSE(std::filesystem::exists(cwd.file("screenshot-3.png")));
+}
+
+TEST_F(WindowRunnerTest, FrameTimesRecordEveryPresentedFrameForTheSummariser) {
+  const std::string times = dir.file("frames.txt");
+  const GameRun run = RunWindow("--scene NewGamePlay --seconds 0.5 --frame-times " + times);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  std::ifstream in(times);
+  std::vector<std::pair<double, double>> frames;
+  for (double work, presented; in >> work >> presented;) frames.emplace_back(work, presented);
+  ASSERT_GE(frames.size(), 10u);
+  for (size_t i = 0; i < frames.size(); ++i) {
+    EXPECT_GE(frames[i].first, 0);
+    EXPECT_GT(frames[i].second, 0);
+    if (i > 0) {
+      EXPECT_GT(frames[i].second, frames[i - 1].second) << "frame " << i;
+    }
+  }
+  const GameRun summary = RunCommand(std::string(FRAME_TIMES_BINARY) + " " + times);
+  ASSERT_EQ(summary.exitCode, 0) << summary.output;
+  EXPECT_THAT(summary.output, HasSubstr("frames " + std::to_string(frames.size())));
+}
+
+TEST_F(WindowRunnerTest, UnwritableFrameTimesFileIsRefused) {
+  const GameRun run = RunWindow("--scene NewGamePlay --seconds 1 --frame-times " + dir.file("no/such/folder/f.txt"));
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_THAT(run.output, HasSubstr("frame times"));
 }
 
 TEST_F(WindowRunnerTest, UnknownSceneIsRefusedWithTheSceneList) {

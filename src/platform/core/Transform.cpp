@@ -31,9 +31,31 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   return {safeDiv(v.x, localScale.x), safeDiv(v.y, localScale.y), safeDiv(v.z, localScale.z)};
 }
 
-Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+const Transform::WorldCache& Transform::world() const {
+  const WorldCache* up = parent_ ? &parent_->world() : nullptr;
+  WorldCache& c = cache_;
+  if (c.version != 0 && c.fromParent == parent_ && (!up || c.fromParentVersion == up->version) &&
+      c.fromPosition == localPosition && c.fromAngleZ == localEulerAngles.z && c.fromScale == localScale) {
+    return c;
+  }
+  static uint64_t computations = 0;
+  c.position = parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+  c.angleZ = localEulerAngles.z;
+  c.scale = localScale;
+  if (up) {
+    c.angleZ += up->angleZ;
+    c.scale = {c.scale.x * up->scale.x, c.scale.y * up->scale.y, c.scale.z * up->scale.z};
+  }
+  c.fromPosition = localPosition;
+  c.fromAngleZ = localEulerAngles.z;
+  c.fromScale = localScale;
+  c.fromParent = parent_;
+  c.fromParentVersion = up ? up->version : 0;
+  c.version = ++computations;
+  return c;
 }
+
+Vector3 Transform::position() const { return world().position; }
 
 void Transform::SetPosition(Vector3 world) {
   localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
@@ -41,7 +63,7 @@ void Transform::SetPosition(Vector3 world) {
 
 Vector3 Transform::eulerAngles() const {
   Vector3 e = localEulerAngles;
-  if (parent_) e.z += parent_->eulerAngles().z;
+  e.z = world().angleZ;
   return e;
 }
 
@@ -50,14 +72,7 @@ void Transform::SetEulerAngles(Vector3 world) {
   if (parent_) localEulerAngles.z -= parent_->eulerAngles().z;
 }
 
-Vector3 Transform::lossyScale() const {
-  Vector3 s = localScale;
-  if (parent_) {
-    Vector3 p = parent_->lossyScale();
-    s = {s.x * p.x, s.y * p.y, s.z * p.z};
-  }
-  return s;
-}
+Vector3 Transform::lossyScale() const { return world().scale; }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_) return;
@@ -78,6 +93,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
   parent_ = parent;
+  ++reparentings_;
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {
     SetPosition(worldPos);

@@ -2,6 +2,13 @@
 // Position, rotation and scale of a game object, and its place in the
 // hierarchy. The game is planar: only the z rotation and the x/y scale
 // affect where children end up; x and y angles are kept as set.
+//
+// World position, z angle and scale are cached per transform. The local
+// fields are written directly by game code, so a read checks the cache
+// against the local values and the parent's cache (a few comparisons up the
+// chain) and recomputes only what changed, with the same arithmetic as an
+// uncached read, so results are identical to the last bit.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +37,12 @@ class Transform {
   Vector3 lossyScale() const;
   void Translate(Vector3 delta) { SetPosition(position() + delta); }
 
+  // Changes whenever the world position, z angle or scale may have changed.
+  uint64_t worldVersion() const { return world().version; }
+  // Counts SetParent calls that moved a transform (what depends on the
+  // hierarchy, like a collider's rigid body, looks again when it changes).
+  static uint64_t reparentings() { return reparentings_; }
+
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
 
@@ -46,6 +59,21 @@ class Transform {
 
  private:
   friend class World;
+  struct WorldCache {
+    Vector3 position;
+    float angleZ = 0;
+    Vector3 scale;
+    uint64_t version = 0;  // 0: never computed; else unique to this computation
+    // What it was computed from.
+    Vector3 fromPosition, fromScale;
+    float fromAngleZ = 0;
+    const Transform* fromParent = nullptr;
+    uint64_t fromParentVersion = 0;
+  };
+  const WorldCache& world() const;
+
+  mutable WorldCache cache_;
+  static inline uint64_t reparentings_ = 0;
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;

@@ -9,6 +9,12 @@ namespace {
 Vector2 Scaled(Vector2 v, Vector2 scale) { return {v.x * scale.x, v.y * scale.y}; }
 }  // namespace
 
+bool SameOutline(const Shape& a, const Shape& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const ShapePart& p, const ShapePart& q) {
+    return p.form == q.form && p.center == q.center && p.halfSize == q.halfSize && p.radius == q.radius;
+  });
+}
+
 ShapePart BoxPart(Vector2 center, Vector2 size, Vector2 scale) {
   ShapePart p;
   p.form = ShapePart::Form::Box;

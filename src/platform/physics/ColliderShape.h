@@ -2,9 +2,8 @@
 // A collider's outline as boxes and circles in its object's frame (origin at
 // the object, axes unrotated), already scaled by the object's lossy scale.
 // The physics world places these parts on a Box2D body.
-#include <vector>
-
 #include "platform/core/Math.h"
+#include "platform/physics/InlineList.h"
 
 namespace engine {
 
@@ -15,7 +14,11 @@ struct ShapePart {
   Vector2 halfSize;  // boxes
   float radius = 0;  // circles
 };
-using Shape = std::vector<ShapePart>;
+// A capsule, the largest outline, has three parts.
+using Shape = InlineList<ShapePart, 3>;
+
+// Exactly equal, part by part.
+bool SameOutline(const Shape& a, const Shape& b);
 
 // `scale` is the object's lossy scale (x, y); sizes are taken as magnitudes.
 ShapePart BoxPart(Vector2 center, Vector2 size, Vector2 scale);

@@ -14,7 +14,7 @@ Vector2 ToVector(b2Vec2 v) { return {v.x, v.y}; }
 
 class OverlapQuery final : public b2QueryCallback {
  public:
-  explicit OverlapQuery(b2Fixture& probe) : probe_(probe) {}
+  OverlapQuery(b2Fixture& probe, std::vector<b2Fixture*>& found) : found(found), probe_(probe) { found.clear(); }
   bool ReportFixture(b2Fixture* other) override {
     b2Body* body = other->GetBody();
     if (body != probe_.GetBody() && body->GetType() != b2_dynamicBody &&
@@ -25,7 +25,7 @@ class OverlapQuery final : public b2QueryCallback {
     }
     return true;
   }
-  std::vector<b2Fixture*> found;
+  std::vector<b2Fixture*>& found;
 
  private:
   b2Fixture& probe_;
@@ -90,13 +90,18 @@ void ContactTracker::Forget(Handle collider) {
   std::erase_if(touching_, [id](const Pair& p) { return p.first == id || p.second == id; });
 }
 
-void ContactTracker::FindKinematicTriggerOverlaps(b2World& world, std::vector<Pair>& out) const {
+bool ContactTracker::WasTouching(const Pair& key) const {
+  return std::binary_search(touching_.begin(), touching_.end(), key);
+}
+
+void ContactTracker::FindKinematicTriggerOverlaps(b2World& world, std::vector<Pair>& out) {
+  out.clear();
   for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
     if (body->GetType() != b2_kinematicBody) continue;
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
-      OverlapQuery query(*f);
+      OverlapQuery query(*f, found_);
       world.QueryAABB(&query, f->GetAABB(0));
-      for (b2Fixture* other : query.found) {
+      for (b2Fixture* other : found_) {
         const Handle a = ColliderOf(*f), b = ColliderOf(*other);
         if (!IsIgnored(a, b)) out.push_back(Key(a, b));
       }
@@ -104,33 +109,40 @@ void ContactTracker::FindKinematicTriggerOverlaps(b2World& world, std::vector<Pa
   }
 }
 
-std::vector<ContactEntry> ContactTracker::EndStep(b2World& world) {
-  std::set<Pair> now;
+const std::vector<ContactEntry>& ContactTracker::EndStep(b2World& world) {
+  now_.clear();
   for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
     if (!c->IsTouching() || !c->IsEnabled()) continue;
-    now.insert(Key(ColliderOf(*c->GetFixtureA()), ColliderOf(*c->GetFixtureB())));
+    now_.push_back(Key(ColliderOf(*c->GetFixtureA()), ColliderOf(*c->GetFixtureB())));
   }
-  std::vector<Pair> kinematic;
-  FindKinematicTriggerOverlaps(world, kinematic);
-  now.insert(kinematic.begin(), kinematic.end());
+  FindKinematicTriggerOverlaps(world, kinematic_);
+  now_.insert(now_.end(), kinematic_.begin(), kinematic_.end());
+  std::sort(now_.begin(), now_.end());
+  now_.erase(std::unique(now_.begin(), now_.end()), now_.end());
 
-  std::vector<ContactEntry> entries;
-  std::set<Pair> reported;
+  // Each pair once, in the order it began; the few entries of a step are
+  // checked against each other directly.
+  entries_.clear();
+  reported_.clear();
+  auto firstReport = [&](const Pair& key) {
+    if (WasTouching(key) || std::find(reported_.begin(), reported_.end(), key) != reported_.end()) return false;
+    reported_.push_back(key);
+    return true;
+  };
   for (ContactEntry& e : begun_) {
-    const Pair key = Key(e.a, e.b);
-    if (!touching_.count(key) && reported.insert(key).second) entries.push_back(std::move(e));
+    if (firstReport(Key(e.a, e.b))) entries_.push_back(std::move(e));
   }
-  for (const Pair& key : kinematic) {
-    if (touching_.count(key) || !reported.insert(key).second) continue;
+  for (const Pair& key : kinematic_) {
+    if (!firstReport(key)) continue;
     ContactEntry e;
     e.a = UnpackHandle(key.first);
     e.b = UnpackHandle(key.second);
     e.trigger = true;
-    entries.push_back(e);
+    entries_.push_back(e);
   }
   begun_.clear();
-  touching_ = std::move(now);
-  return entries;
+  touching_.swap(now_);
+  return entries_;
 }
 
 void ContactTracker::Clear() {

@@ -41,8 +41,9 @@ class ContactTracker final : public b2ContactListener, public b2ContactFilter {
   void Forget(Handle collider);
 
   void BeginStep() { begun_.clear(); }
-  // After the step: the pairs that started touching, in the order they began.
-  std::vector<ContactEntry> EndStep(b2World& world);
+  // After the step: the pairs that started touching, in the order they began
+  // (valid until the next step ends).
+  const std::vector<ContactEntry>& EndStep(b2World& world);
   void Clear();
 
  private:
@@ -50,11 +51,19 @@ class ContactTracker final : public b2ContactListener, public b2ContactFilter {
   static Pair Key(Handle a, Handle b);
   // Box2D pairs two bodies only when one is dynamic; kinematic bodies reach
   // static and other kinematic triggers through this overlap query.
-  void FindKinematicTriggerOverlaps(b2World& world, std::vector<Pair>& out) const;
+  void FindKinematicTriggerOverlaps(b2World& world, std::vector<Pair>& out);
+  bool WasTouching(const Pair& key) const;
 
   std::set<Pair> ignored_;
-  std::set<Pair> touching_;
+  // Sorted; the buffers below are kept between steps so a step allocates
+  // nothing once they have grown.
+  std::vector<Pair> touching_;
+  std::vector<Pair> now_;
+  std::vector<Pair> kinematic_;
+  std::vector<Pair> reported_;
+  std::vector<b2Fixture*> found_;
   std::vector<ContactEntry> begun_;
+  std::vector<ContactEntry> entries_;
 };
 
 }  // namespace engine

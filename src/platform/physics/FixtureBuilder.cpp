@@ -18,10 +18,9 @@ bool Near(Vector2 a, Vector2 b) { return Near(a.x, b.x) && Near(a.y, b.y); }
 bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 }  // namespace
 
-std::vector<PlacedPart> PlaceParts(const Shape& shape, Vector2 offset, float angle) {
+PlacedShape PlaceParts(const Shape& shape, Vector2 offset, float angle) {
   const float c = std::cos(angle), s = std::sin(angle);
-  std::vector<PlacedPart> placed;
-  placed.reserve(shape.size());
+  PlacedShape placed;
   for (const ShapePart& part : shape) {
     PlacedPart p{part, angle};
     const Vector2 v = part.center;
@@ -31,7 +30,7 @@ std::vector<PlacedPart> PlaceParts(const Shape& shape, Vector2 offset, float ang
   return placed;
 }
 
-bool SamePlacement(const std::vector<PlacedPart>& a, const std::vector<PlacedPart>& b) {
+bool SamePlacement(const PlacedShape& a, const PlacedShape& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
     const ShapePart &pa = a[i].part, &pb = b[i].part;
@@ -43,8 +42,7 @@ bool SamePlacement(const std::vector<PlacedPart>& a, const std::vector<PlacedPar
   return true;
 }
 
-std::vector<b2Fixture*> CreateFixtures(b2Body& body, const std::vector<PlacedPart>& parts, bool sensor,
-                                       Handle collider) {
+std::vector<b2Fixture*> CreateFixtures(b2Body& body, const PlacedShape& parts, bool sensor, Handle collider) {
   std::vector<b2Fixture*> fixtures;
   for (const PlacedPart& p : parts) {
     const ShapePart& part = p.part;

@@ -19,13 +19,14 @@ struct PlacedPart {
   float angle = 0;  // radians, boxes only
 };
 
+using PlacedShape = InlineList<PlacedPart, 3>;
+
 // Places an outline whose object frame sits at `offset`, turned by `angle`
 // radians, in the body frame.
-std::vector<PlacedPart> PlaceParts(const Shape& shape, Vector2 offset, float angle);
+PlacedShape PlaceParts(const Shape& shape, Vector2 offset, float angle);
 // Equal within rounding: the fixtures need not be rebuilt.
-bool SamePlacement(const std::vector<PlacedPart>& a, const std::vector<PlacedPart>& b);
-std::vector<b2Fixture*> CreateFixtures(b2Body& body, const std::vector<PlacedPart>& parts, bool sensor,
-                                       Handle collider);
+bool SamePlacement(const PlacedShape& a, const PlacedShape& b);
+std::vector<b2Fixture*> CreateFixtures(b2Body& body, const PlacedShape& parts, bool sensor, Handle collider);
 
 uintptr_t PackHandle(Handle h);
 Handle UnpackHandle(uintptr_t packed);

@@ -111,15 +111,17 @@ void PhysicsWorld::AfterStep(BodyRecord& record, RigidbodyBase& rb) {
 
 void PhysicsWorld::WriteBackPoses() {
   // Parents first: a child's world pose depends on its parent's.
-  std::vector<std::pair<int, BodyRecord*>> moved;
+  writeBack_.clear();
   for (auto& [key, record] : bodies_) {
     if (record.rigidbody.isNull()) continue;
     if (const auto* go = static_cast<GameObject*>(ObjectTable::Find(record.object))) {
-      moved.emplace_back(DepthOf(*go), &record);
+      writeBack_.push_back({DepthOf(*go), writeBack_.size(), &record});
     }
   }
-  std::stable_sort(moved.begin(), moved.end(), [](auto& a, auto& b) { return a.first < b.first; });
-  for (auto& [depth, record] : moved) {
+  std::sort(writeBack_.begin(), writeBack_.end(),
+            [](const WriteBack& a, const WriteBack& b) { return a.depth != b.depth ? a.depth < b.depth : a.order < b.order; });
+  for (const WriteBack& entry : writeBack_) {
+    BodyRecord* record = entry.record;
     auto& go = *static_cast<GameObject*>(ObjectTable::Find(record->object));
     const b2Body& body = *record->body;
     if (body.GetPosition().x != record->anchor.x || body.GetPosition().y != record->anchor.y) {

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <numbers>
-#include <unordered_set>
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
@@ -49,6 +48,8 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::Clear() {
   bodies_.clear();
   colliders_.clear();
+  maybeUnused_.clear();
+  writeBack_.clear();
   contacts_->Clear();
   world_ = std::make_unique<b2World>(kGravity);
   world_->SetAllowSleeping(false);
@@ -70,7 +71,7 @@ void PhysicsWorld::AddCollider(Collider& collider) { colliders_.try_emplace(coll
 void PhysicsWorld::RemoveCollider(Collider& collider) {
   auto it = colliders_.find(collider.handle());
   if (it == colliders_.end()) return;
-  DestroyFixtures(it->second);
+  DestroyFixtures(it->first, it->second);
   colliders_.erase(it);
   contacts_->Forget(collider.handle());
 }
@@ -79,13 +80,35 @@ void PhysicsWorld::AddBody(RigidbodyBase& body) {
   BodyRecord& record = bodies_[body.handle()];
   record.rigidbody = body.handle();
   record.object = body.gameObject().handle();
+  ForgetAttachments(body.gameObject());
 }
 
 void PhysicsWorld::RemoveBody(RigidbodyBase& body) {
+  ForgetAttachments(body.gameObject());
   auto it = bodies_.find(body.handle());
   if (it == bodies_.end()) return;
   DestroyBody(it->first, it->second);
   bodies_.erase(it);
+}
+
+// A body joined or left: the colliders of its object's tree look again for
+// the body they move with.
+void PhysicsWorld::ForgetAttachments(GameObject& root) {
+  for (auto& c : root.components()) {
+    if (auto it = colliders_.find(c->handle()); it != colliders_.end()) it->second.attachmentKnown = false;
+  }
+  for (Transform* child : root.transform.children()) ForgetAttachments(child->gameObject());
+}
+
+RigidbodyBase* PhysicsWorld::AttachedBody(ColliderRecord& record, Collider& collider) {
+  if (record.attachmentKnown) {
+    if (record.rigidbody.isNull()) return nullptr;
+    if (auto* rb = Find<RigidbodyBase>(record.rigidbody); rb && rb->isActiveAndEnabled()) return rb;
+  }
+  RigidbodyBase* rb = collider.attachedRigidbody();
+  record.rigidbody = rb ? rb->handle() : Handle{};
+  record.attachmentKnown = true;
+  return rb;
 }
 
 PhysicsWorld::BodyRecord& PhysicsWorld::CreateBody(Handle key, GameObject& go, RigidbodyBase* rigidbody) {
@@ -108,22 +131,27 @@ void PhysicsWorld::DestroyBody(Handle key, BodyRecord& record) {
   if (!record.body) return;
   // The body takes its fixtures along; their colliders find a new body at
   // the next sync.
-  for (auto& [colliderKey, c] : colliders_) {
-    if (c.host != key) continue;
-    c.fixtures.clear();
-    c.placed.clear();
-    c.host = {};
+  for (Handle colliderKey : record.hosted) {
+    auto it = colliders_.find(colliderKey);
+    if (it == colliders_.end() || it->second.host != key) continue;
+    it->second.fixtures.clear();
+    it->second.placed.clear();
+    it->second.host = {};
   }
+  record.hosted.clear();
   world_->DestroyBody(record.body);
   record.body = nullptr;
   record.freezeJoint = nullptr;
 }
 
-void PhysicsWorld::DestroyFixtures(ColliderRecord& record) {
+void PhysicsWorld::DestroyFixtures(Handle key, ColliderRecord& record) {
   auto host = bodies_.find(record.host);
   if (host != bodies_.end() && host->second.body) {
-    for (b2Fixture* f : record.fixtures) host->second.body->DestroyFixture(f);
-    host->second.massDirty = true;
+    BodyRecord& body = host->second;
+    for (b2Fixture* f : record.fixtures) body.body->DestroyFixture(f);
+    body.massDirty = true;
+    std::erase(body.hosted, key);
+    if (body.rigidbody.isNull() && body.hosted.empty()) maybeUnused_.push_back(record.host);
   }
   record.fixtures.clear();
   record.placed.clear();
@@ -134,6 +162,10 @@ void PhysicsWorld::DestroyFixtures(ColliderRecord& record) {
 
 void PhysicsWorld::Sync() {
   contacts_->PruneIgnored();
+  if (Transform::reparentings() != reparentingsSeen_) {
+    reparentingsSeen_ = Transform::reparentings();
+    for (auto& [key, record] : colliders_) record.attachmentKnown = false;
+  }
   // Bodies first: colliders are placed on them.
   for (auto& [key, record] : bodies_) {
     if (record.rigidbody.isNull()) continue;
@@ -185,7 +217,7 @@ void PhysicsWorld::SyncCollider(Handle key, ColliderRecord& record) {
   auto* collider = Find<Collider>(key);
   if (!collider) return;
   GameObject& own = collider->gameObject();
-  RigidbodyBase* rb = collider->attachedRigidbody();
+  RigidbodyBase* rb = AttachedBody(record, *collider);
   const Handle hostKey = rb ? rb->handle() : own.handle();
   auto it = bodies_.find(hostKey);
   if (it == bodies_.end() || !it->second.body) {
@@ -194,40 +226,49 @@ void PhysicsWorld::SyncCollider(Handle key, ColliderRecord& record) {
     it = bodies_.find(hostKey);
   }
   BodyRecord& host = it->second;
+  const auto* hostObject = Find<GameObject>(host.object);
+  const uint64_t objectVersion = own.transform.worldVersion();
+  const uint64_t hostVersion = hostObject ? hostObject->transform.worldVersion() : 0;
+  const Shape outline = collider->Outline();
+  const bool sameSource = record.host == hostKey && record.sensor == collider->isTrigger &&
+                          record.objectVersion == objectVersion && record.hostVersion == hostVersion &&
+                          SameOutline(outline, record.outline);
+  if (sameSource) return;
 
   // Where the collider's object frame sits in the body's frame.
   Vector2 offset;
   float angle = 0;
-  if (host.object != own.handle()) {
-    const Pose body = PoseOf(*Find<GameObject>(host.object));
+  if (host.object != own.handle() && hostObject) {
+    const Pose body = PoseOf(*hostObject);
     const Pose object = PoseOf(own);
     const float turn = -body.degrees * kDegToRad;
     const Vector2 d = object.position - body.position;
     offset = {d.x * std::cos(turn) - d.y * std::sin(turn), d.x * std::sin(turn) + d.y * std::cos(turn)};
     angle = (object.degrees - body.degrees) * kDegToRad;
   }
-  std::vector<PlacedPart> placed = PlaceParts(collider->Outline(), offset, angle);
+  record.outline = outline;
+  record.objectVersion = objectVersion;
+  record.hostVersion = hostVersion;
+  const PlacedShape placed = PlaceParts(outline, offset, angle);
   if (record.host == hostKey && record.sensor == collider->isTrigger && SamePlacement(placed, record.placed)) return;
 
-  DestroyFixtures(record);
+  DestroyFixtures(key, record);
   record.fixtures = CreateFixtures(*host.body, placed, collider->isTrigger, key);
   record.host = hostKey;
-  record.placed = std::move(placed);
+  record.placed = placed;
   record.sensor = collider->isTrigger;
+  host.hosted.push_back(key);
   host.massDirty = true;
 }
 
 void PhysicsWorld::ReleaseUnusedStaticBodies() {
-  std::unordered_set<Handle, HandleHash> used;
-  for (auto& [key, c] : colliders_) used.insert(c.host);
-  for (auto it = bodies_.begin(); it != bodies_.end();) {
-    if (it->second.rigidbody.isNull() && !used.count(it->first)) {
-      DestroyBody(it->first, it->second);
-      it = bodies_.erase(it);
-    } else {
-      ++it;
-    }
+  for (Handle key : maybeUnused_) {
+    auto it = bodies_.find(key);
+    if (it == bodies_.end() || !it->second.rigidbody.isNull() || !it->second.hosted.empty()) continue;
+    DestroyBody(it->first, it->second);
+    bodies_.erase(it);
   }
+  maybeUnused_.clear();
 }
 
 void PhysicsWorld::ApplyMass(BodyRecord& record, const RigidbodyBase& rb) {

@@ -3,8 +3,13 @@
 // stepped by the frame loop at every fixed step (rules in Rigidbody.h and
 // Collider.h). Colliders and rigid bodies join when they become live and
 // leave when they stop; which body a collider sits on, its fixtures and the
-// bodies' poses are worked out from the scene at each step and before each
-// query. Components keep no Box2D state, so Instantiate's copies start clean.
+// bodies' poses are brought up to date with the scene at each step and
+// before each query. That sync costs what changed: a collider whose object,
+// body and outline are as they were is passed over, a collider remembers
+// its rigid body until a body joins or leaves its object's tree or the
+// hierarchy changes, and a body knows the colliders it holds. Steps reuse
+// their buffers. Components keep no Box2D state, so Instantiate's copies
+// start clean.
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -63,6 +68,7 @@ class PhysicsWorld {
     Handle object;     // the game object whose transform the body follows
     Handle rigidbody;  // null for the static body of an object's colliders
     Pose written;      // transform pose last given to or taken from the body
+    std::vector<Handle> hosted;  // colliders with fixtures on this body
     b2Joint* freezeJoint = nullptr;
     RigidbodyConstraints jointAxes = RigidbodyConstraints::None;
     bool teleported = false;
@@ -77,8 +83,14 @@ class PhysicsWorld {
   struct ColliderRecord {
     std::vector<b2Fixture*> fixtures;
     Handle host;  // key of the body holding the fixtures
-    std::vector<PlacedPart> placed;
+    PlacedShape placed;
     bool sensor = false;
+    // The rigid body it moves with (null: static), while attachmentKnown.
+    Handle rigidbody;
+    bool attachmentKnown = false;
+    // What the fixtures were placed from.
+    Shape outline;
+    uint64_t objectVersion = 0, hostVersion = 0;
   };
 
   static Pose PoseOf(const GameObject& go);
@@ -87,8 +99,10 @@ class PhysicsWorld {
   void SyncRigidbody(BodyRecord& record, RigidbodyBase& rb);
   void SyncPose(BodyRecord& record);
   void SyncCollider(Handle key, ColliderRecord& record);
-  void DestroyFixtures(ColliderRecord& record);
+  void DestroyFixtures(Handle key, ColliderRecord& record);
   void ReleaseUnusedStaticBodies();
+  RigidbodyBase* AttachedBody(ColliderRecord& record, Collider& collider);
+  void ForgetAttachments(GameObject& root);
   void ApplyMass(BodyRecord& record, const RigidbodyBase& rb);
   void SyncFreezeJoint(BodyRecord& record, const RigidbodyBase& rb);
 
@@ -103,6 +117,14 @@ class PhysicsWorld {
   // Keyed by the rigid body's handle, or by the object's for static bodies.
   std::unordered_map<Handle, BodyRecord, HandleHash> bodies_;
   std::unordered_map<Handle, ColliderRecord, HandleHash> colliders_;
+  std::vector<Handle> maybeUnused_;  // static bodies that lost a collider
+  uint64_t reparentingsSeen_ = 0;
+  struct WriteBack {
+    int depth;
+    size_t order;
+    BodyRecord* record;
+  };
+  std::vector<WriteBack> writeBack_;
 };
 
 }  // namespace engine

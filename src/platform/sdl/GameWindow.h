@@ -37,6 +37,8 @@ class GameWindow {
   void SyncScreenSize() const;
   // Saves the frame drawn so far as an RGB PNG; call before Present().
   bool SaveScreenshot(const std::string& path, std::string& error) const;
+  // Executes the drawing commands queued so far (SDL batches them).
+  void Flush() const { SDL_RenderFlush(renderer_); }
   void Present() const { SDL_RenderPresent(renderer_); }
 
  private:

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <array>
+#include <future>
 #include <iterator>
 #include <vector>
 
@@ -31,18 +32,23 @@ bool OpenDevice(std::string& error) {
   return false;
 }
 
+// The sounds are synthesised on worker threads, one each, while the game
+// starts; a sound's first play waits for its own synthesis only.
 class MixerAudioBackend final : public AudioBackend {
  public:
   MixerAudioBackend() {
     Mix_AllocateChannels(kChannels);
-    int freq = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&freq, &format, &channels);
-    for (GameSound s : kAllGameSounds) sounds_[static_cast<size_t>(s)] = Convert(Synthesise(s), freq, format, channels);
+    Mix_QuerySpec(&freq_, &format_, &channels_);
+    for (GameSound s : kAllGameSounds) {
+      synthesised_[static_cast<size_t>(s)] = std::async(std::launch::async, [s] { return Synthesise(s); });
+    }
   }
 
   ~MixerAudioBackend() override {
     Mix_HaltChannel(-1);
+    for (auto& pending : synthesised_) {
+      if (pending.valid()) pending.wait();
+    }
     for (LoadedSound& s : sounds_) {
       if (s.chunk) Mix_FreeChunk(s.chunk);
     }
@@ -51,7 +57,7 @@ class MixerAudioBackend final : public AudioBackend {
   }
 
   VoiceId Play(const AudioClip& clip, bool loop, float volume) override {
-    Mix_Chunk* chunk = sounds_[static_cast<size_t>(clip.sound())].chunk;
+    Mix_Chunk* chunk = Loaded(clip.sound()).chunk;
     if (!chunk) return 0;
     const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0) return 0;
@@ -96,6 +102,19 @@ class MixerAudioBackend final : public AudioBackend {
     return out;
   }
 
+  // The sound in the device's format, waiting for its synthesis the first time.
+  LoadedSound& Loaded(GameSound sound) {
+    const size_t i = static_cast<size_t>(sound);
+    if (synthesised_[i].valid()) {
+      try {
+        sounds_[i] = Convert(synthesised_[i].get(), freq_, format_, channels_);
+      } catch (const std::exception& e) {
+        Debug::LogError(std::string("Audio: cannot synthesise ") + SoundName(sound) + ": " + e.what());
+      }
+    }
+    return sounds_[i];
+  }
+
   // The channel still playing (or paused on) this voice; -1 once it ended.
   int ChannelOf(VoiceId voice) const {
     if (voice == 0) return -1;
@@ -104,6 +123,9 @@ class MixerAudioBackend final : public AudioBackend {
     return Mix_Playing(channel) ? channel : -1;
   }
 
+  int freq_ = 0, channels_ = 0;
+  Uint16 format_ = 0;
+  std::array<std::future<SampleBuffer>, std::size(kAllGameSounds)> synthesised_;
   std::array<LoadedSound, std::size(kAllGameSounds)> sounds_;
   std::array<VoiceId, kChannels> voiceOn_{};
   VoiceId serial_ = 0;

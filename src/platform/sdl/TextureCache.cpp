@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "platform/log/Debug.h"
 #include "platform/render/Sprite.h"
 #include "platform/resources/Resources.h"
+#include "platform/sdl/PictureCache.h"
 
 namespace engine::sdl {
 
@@ -90,10 +94,13 @@ SDL_Texture* TextureCache::Load(const std::string& path, bool svg, int width, in
     Debug::LogError("Texture: no picture at assets/" + path);
     return nullptr;
   }
-  SDL_RWops* rw = SDL_RWFromFile(file->c_str(), "rb");
   SDL_Surface* surface = nullptr;
-  if (rw) {
-    surface = svg ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
+  if (svg) {
+    std::ifstream in(*file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    surface = PictureCache::Rasterise(bytes, width, height);
+  } else if (SDL_RWops* rw = SDL_RWFromFile(file->c_str(), "rb")) {
+    surface = IMG_Load_RW(rw, 0);
     SDL_RWclose(rw);
   }
   if (!surface) {
