@@ -45,14 +45,36 @@ struct ModeCase {
   const char* multiGame;
 };
 
-class MissingModeTest : public ::testing::TestWithParam<ModeCase> {};
+class ModeTest : public ::testing::TestWithParam<ModeCase> {};
 
-// Run modes this build does not hold: the menu logs it and stays.
-TEST_P(MissingModeTest, AModeWhoseSceneIsNotInTheGameLogsItAndTheMenuStays) {
+// The other run modes load their scenes at once, with no progress bar.
+TEST_P(ModeTest, EachModeButtonLoadsItsScene) {
   const ModeCase& c = GetParam();
-  if (SceneManager::Has(c.scene)) GTEST_SKIP() << c.scene << " is part of the game now";
   TempDir dir;
   MenuGame game(dir, {.scene = "MainMenu", .prefs = kReturning});
+  game.Play(std::string(R"([{"at":0.1,"click":")") + c.button + R"("}])", 0.5);
+  EXPECT_EQ(Loaded(), (std::vector<std::string>{"MainMenu", c.scene}));
+  EXPECT_EQ(MenuGame::Scene(), c.scene);
+  EXPECT_EQ(PlayerPrefs::GetString("MultiGame"), c.multiGame);
+  EXPECT_EQ(Active("SceneLoader/LoaderCanvas"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ModeTest,
+    ::testing::Values(ModeCase{"Inverse", "PlayInverse_Btn", "GameMode1_Inverse", "Single"},
+                      ModeCase{"TwoPlayers", "TwoPlayers_Btn", "BluetoothNormalMode", "Multi"},
+                      ModeCase{"TwoPlayersInverse", "TwoPlayersInverse_Btn", "BluetoothInverseMode", "Multi"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class MissingModeTest : public ::testing::TestWithParam<ModeCase> {};
+
+// The online lobbies are not part of this build yet: the menu logs it and
+// stays.
+TEST_P(MissingModeTest, AModeWhoseSceneIsNotInTheGameLogsItAndTheMenuStays) {
+  const ModeCase& c = GetParam();
+  TempDir dir;
+  MenuGame game(dir, {.scene = "MainMenu", .prefs = kReturning});
+  if (SceneManager::Has(c.scene)) GTEST_SKIP() << c.scene << " is part of the game now";
   game.Play(std::string(R"([{"at":0.1,"click":")") + c.button + R"("}])", 0.5);
   EXPECT_EQ(Loaded(), std::vector<std::string>{"MainMenu"});
   EXPECT_TRUE(LoggedContaining(std::string("Scene '") + c.scene + "' couldn't be loaded"));
@@ -63,10 +85,7 @@ TEST_P(MissingModeTest, AModeWhoseSceneIsNotInTheGameLogsItAndTheMenuStays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, MissingModeTest,
-    ::testing::Values(ModeCase{"Inverse", "PlayInverse_Btn", "GameMode1_Inverse", "Single"},
-                      ModeCase{"TwoPlayers", "TwoPlayers_Btn", "BluetoothNormalMode", "Multi"},
-                      ModeCase{"TwoPlayersInverse", "TwoPlayersInverse_Btn", "BluetoothInverseMode", "Multi"},
-                      ModeCase{"OnlineRandom", "PlayVsRandom_Btn", "PhotonRandom_GameScene", "Multi"},
+    ::testing::Values(ModeCase{"OnlineRandom", "PlayVsRandom_Btn", "PhotonRandom_GameScene", "Multi"},
                       ModeCase{"OnlineFriend", "PlayVsFriend_Btn", "PhotonFriend_GameScene", "Multi"}),
     [](const auto& info) { return std::string(info.param.name); });
 
