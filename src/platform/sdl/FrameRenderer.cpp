@@ -33,6 +33,7 @@ void FrameRenderer::Draw() {
   ui_.Draw();
   lines_.EndFrame();
   fonts_.EndFrame();
+  textures_.EndFrame();
 }
 
 }  // namespace engine::sdl
