@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/app/Settings.h"
@@ -87,6 +88,26 @@ TEST(SettingsFile, DamagedFileOrNumberIsReportedAndTheDefaultsStay) {
   EXPECT_EQ(engine::Settings::GetInt("d", 5), 5);
   EXPECT_FALSE(engine::Settings::Load(dir.file("missing.json"), &error));
   EXPECT_THAT(error, HasSubstr("cannot read " + dir.file("missing.json")));
+  engine::Settings::Clear();
+}
+
+// The file gives the defaults, the environment overrides them, and the
+// command line overrides both.
+TEST(SettingsFile, CommandLineWinsOverEnvironmentWhichWinsOverTheFile) {
+  TempDir dir;
+  engine::Settings::Clear();
+  setenv("TARMACRUSH_TEST_WHERE", "environment", 1);
+  setenv("TARMACRUSH_TEST_BOTH", "environment", 1);
+  std::string error;
+  ASSERT_TRUE(engine::Settings::Load(
+      dir.write("s.json", R"({"test.file": "file", "test.where": "file", "test.both": "file"})"), &error))
+      << error;
+  engine::Settings::Set("test.both", "command line");
+  EXPECT_EQ(engine::Settings::GetString("test.file", ""), "file");
+  EXPECT_EQ(engine::Settings::GetString("test.where", ""), "environment");
+  EXPECT_EQ(engine::Settings::GetString("test.both", ""), "command line");
+  unsetenv("TARMACRUSH_TEST_WHERE");
+  unsetenv("TARMACRUSH_TEST_BOTH");
   engine::Settings::Clear();
 }
 

@@ -24,21 +24,26 @@ bool Settings::Load(const std::string& path, std::string* error) {
     if (error) *error = "settings file " + (parsed ? path + " is not a JSON object" : problem);
     return false;
   }
-  for (auto& [k, v] : parsed->items()) {
-    if (!Values().contains(k)) Values()[k] = v;  // command-line values win
-  }
+  for (auto& [k, v] : parsed->items()) Values()[k] = v;
   return true;
 }
 
-void Settings::Set(const std::string& key, const std::string& value) { Values()[key] = value; }
+nlohmann::json& Settings::CommandLineValues() {
+  static nlohmann::json values = nlohmann::json::object();
+  return values;
+}
+
+void Settings::Set(const std::string& key, const std::string& value) { CommandLineValues()[key] = value; }
 
 std::string Settings::GetString(const std::string& key, const std::string& fallback) {
   std::string env = "TARMACRUSH_" + key;
   std::transform(env.begin(), env.end(), env.begin(), [](char c) {
     return c == '.' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   });
+  const auto& given = CommandLineValues();
+  if (given.contains(key)) return given[key].get<std::string>();
   if (const char* e = std::getenv(env.c_str())) return e;
-  auto& v = Values();
+  const auto& v = Values();
   if (!v.contains(key)) return fallback;
   const auto& j = v[key];
   if (j.is_string()) return j.get<std::string>();
@@ -63,6 +68,9 @@ bool Settings::GetBool(const std::string& key, bool fallback) {
   return fallback;
 }
 
-void Settings::Clear() { Values() = nlohmann::json::object(); }
+void Settings::Clear() {
+  Values() = nlohmann::json::object();
+  CommandLineValues() = nlohmann::json::object();
+}
 
 }  // namespace engine

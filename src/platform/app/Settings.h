@@ -23,6 +23,7 @@ class Settings {
 
  private:
   static nlohmann::json& Values();
+  static nlohmann::json& CommandLineValues();  // --set, above the environment
 };
 
 }  // namespace engine

@@ -7,12 +7,21 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <regex>
+#include <string>
 #include <thread>
 #include <vector>
 
 namespace engine::http_detail {
 
 namespace {
+
+// libcurl's texts say how long a failure took ("after 3 ms"); those figures
+// differ from run to run, and equal runs must log equal lines.
+std::string WithoutTimings(const std::string& text) {
+  static const std::regex timing(" after [0-9]+ (ms|milliseconds)| with [0-9]+ (out of [0-9]+ )?bytes received");
+  return std::regex_replace(text, timing, "");
+}
 
 struct Exchange {
   HttpRequest request;
@@ -145,7 +154,7 @@ class Worker {
       if (x.overCap || result == CURLE_FILESIZE_EXCEEDED) {
         out.error = "the answer is larger than " + std::to_string(x.request.maxAnswerBytes) + " bytes";
       } else {
-        out.error = x.errorText[0] ? x.errorText : curl_easy_strerror(result);
+        out.error = WithoutTimings(x.errorText[0] ? x.errorText : curl_easy_strerror(result));
       }
       return;
     }
