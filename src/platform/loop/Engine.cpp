@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/MainThreadQueue.h"
+#include "platform/rooms/RoomClient.h"
 #include "platform/app/Application.h"
 #include "platform/routines/MonoBehaviour.h"
 #include "platform/core/World.h"
@@ -81,6 +82,7 @@ void Engine::Frame(float unscaledDeltaSeconds) {
   }
 
   MainThreadQueue::Drain();
+  RoomClient::Service();
   RunHooks(Phase::Input);
   InputFeed::ApplyFrame();
   EventSystem::Process();

@@ -3,8 +3,9 @@
 //   1. fixed steps (as many as the scaled frame time holds, none at time
 //      scale 0); each runs every FixedUpdate, then the physics step and its
 //      contact callbacks
-//   2. input (scenario scripts act here, then queued events apply and
-//      pointer events reach the widgets)
+//   2. input: main-thread tasks, the room service's messages and callbacks,
+//      then scenario scripts act, queued events apply and pointer events
+//      reach the widgets
 //   3. Start of components new since the last frame
 //   4. Update
 //   5. repeating timers, then timed routines

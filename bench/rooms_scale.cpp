@@ -1,0 +1,298 @@
+// How the room server holds up, on loopback:
+//  1. relayed remote calls per second against raw ENet echoes measured in
+//     the same run: the same packet size, the same number in flight. A
+//     relayed call goes through the whole server path (decode, room rules,
+//     encode): the master sends it to the master client, itself.
+//  2. the round-trip times of remote calls at ROOMS rooms of 2 players, each
+//     player sending 10 messages a second (5 pings and 5 answers to the
+//     other player's pings).
+//  3. a flood of malformed packets at a running server, after which its
+//     rooms must still answer.
+//
+//   rooms_scale [--rooms N] [--seconds S] [--malformed N]
+
+#include <enet/enet.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "protocol/Codec.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::int64_t NowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
+
+struct Server {
+  pid_t pid = -1;
+  int port = 0;
+  Server() {
+    int fds[2];
+    if (pipe(fds) != 0) throw std::runtime_error("pipe");
+    pid = fork();
+    if (pid == 0) {
+      dup2(fds[1], STDOUT_FILENO);
+      close(fds[0]);
+      execl(TARMACRUSH_ROOMS_BINARY, TARMACRUSH_ROOMS_BINARY, "--listen", "127.0.0.1:0", "--max-players", "4079",
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    std::string line;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') line.push_back(c);
+    close(fds[0]);
+    if (line.rfind("listening on ", 0) != 0) throw std::runtime_error("the room server did not start");
+    port = std::stoi(line.substr(line.rfind(':') + 1));
+  }
+  ~Server() {
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+  }
+  bool Alive() const { return kill(pid, 0) == 0; }
+};
+
+void SendTo(ENetPeer* peer, const std::string& bytes) {
+  enet_peer_send(peer, rooms::kReliableChannel, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+}
+
+ENetAddress Loopback(int port) {
+  ENetAddress address{};
+  enet_address_set_host_ip(&address, "127.0.0.1");
+  address.port = static_cast<enet_uint16>(port);
+  return address;
+}
+
+// A host with `count` peers connected to `port`, each greeted.
+struct Peers {
+  ENetHost* host;
+  std::vector<ENetPeer*> peers;
+  Peers(int port, std::size_t count, bool greet) {
+    host = enet_host_create(nullptr, count, rooms::kChannelCount, 0, 0);
+    ENetAddress address = Loopback(port);
+    for (std::size_t i = 0; i < count; ++i) {
+      ENetPeer* peer = enet_host_connect(host, &address, rooms::kChannelCount, 0);
+      peer->data = reinterpret_cast<void*>(i);
+      peers.push_back(peer);
+    }
+    std::size_t connected = 0;
+    ENetEvent event;
+    auto deadline = Clock::now() + std::chrono::seconds(30);
+    while (connected < count && Clock::now() < deadline) {
+      while (enet_host_service(host, &event, 5) > 0) {
+        if (event.type == ENET_EVENT_TYPE_CONNECT) {
+          ++connected;
+          if (greet) {
+            SendTo(event.peer, rooms::Encode(rooms::Hello{rooms::kProtocolVersion, "bench", "1",
+                                                          "P" + std::to_string(reinterpret_cast<std::uintptr_t>(event.peer->data))}));
+          }
+        }
+        if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+      }
+    }
+    if (connected < count) throw std::runtime_error("only " + std::to_string(connected) + " peers connected");
+  }
+  ~Peers() { enet_host_destroy(host); }
+  // Services until `done` or the time is up; `on` sees each decoded message.
+  template <typename On, typename Done>
+  void Run(Clock::time_point until, On on, Done done) {
+    ENetEvent event;
+    while (!done() && Clock::now() < until) {
+      if (enet_host_service(host, &event, 1) <= 0) continue;
+      do {
+        if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
+        auto message = rooms::DecodeServer(event.packet->data, event.packet->dataLength);
+        enet_packet_destroy(event.packet);
+        if (message) on(reinterpret_cast<std::uintptr_t>(event.peer->data), *message);
+      } while (enet_host_service(host, &event, 0) > 0);
+    }
+  }
+};
+
+// A raw ENet echo server on its own thread: the baseline.
+struct EchoServer {
+  ENetHost* host;
+  int port;
+  std::atomic<bool> stop{false};
+  std::thread thread;
+  EchoServer() {
+    ENetAddress address = Loopback(0);
+    host = enet_host_create(&address, 8, rooms::kChannelCount, 0, 0);
+    ENetAddress bound{};
+    enet_socket_get_address(host->socket, &bound);
+    port = bound.port;
+    thread = std::thread([this] {
+      ENetEvent event;
+      while (!stop) {
+        while (enet_host_service(host, &event, 10) > 0) {
+          if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+            enet_peer_send(event.peer, event.channelID, enet_packet_create(event.packet->data, event.packet->dataLength, ENET_PACKET_FLAG_RELIABLE));
+            enet_packet_destroy(event.packet);
+          }
+        }
+      }
+    });
+  }
+  ~EchoServer() {
+    stop = true;
+    thread.join();
+    enet_host_destroy(host);
+  }
+};
+
+constexpr int kInFlight = 16;
+
+double EchoRate(double seconds) {
+  EchoServer echo;
+  Peers client(echo.port, 1, false);
+  std::string ping = rooms::Encode(rooms::Rpc{5, "Ping", rooms::RpcTarget::MasterClient, {std::int64_t{0}}});
+  for (int i = 0; i < kInFlight; ++i) SendTo(client.peers[0], ping);
+  long trips = 0;
+  auto start = Clock::now();
+  ENetEvent event;
+  while (Clock::now() - start < std::chrono::duration<double>(seconds)) {
+    while (enet_host_service(client.host, &event, 1) > 0) {
+      if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
+      enet_packet_destroy(event.packet);
+      ++trips;
+      SendTo(client.peers[0], ping);
+    }
+  }
+  return trips / seconds;
+}
+
+double RelayRate(int port, double seconds) {
+  Peers players(port, 2, true);
+  SendTo(players.peers[0], rooms::Encode(rooms::CreateRoom{"Relay", 2, false, true}));
+  bool joined = false;
+  players.Run(Clock::now() + std::chrono::seconds(5), [&](std::size_t, const rooms::ServerMessage& m) {
+    joined = joined || std::holds_alternative<rooms::Joined>(m);
+  }, [&] { return joined; });
+  std::string call = rooms::Encode(rooms::Rpc{5, "Ping", rooms::RpcTarget::MasterClient, {std::int64_t{0}}});
+  for (int i = 0; i < kInFlight; ++i) SendTo(players.peers[0], call);
+  long trips = 0;
+  auto start = Clock::now();
+  players.Run(start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)),
+              [&](std::size_t, const rooms::ServerMessage& m) {
+                if (!std::holds_alternative<rooms::RpcCall>(m)) return;
+                ++trips;
+                SendTo(players.peers[0], call);
+              }, [] { return false; });
+  return trips / seconds;
+}
+
+// Round trips at `roomCount` rooms of two: returns the times in ms.
+std::vector<double> LoadedTrips(int port, int roomCount, double seconds) {
+  Peers players(port, static_cast<std::size_t>(roomCount) * 2, true);
+  auto& peers = players.peers;
+  for (int r = 0; r < roomCount; ++r) SendTo(peers[2 * r], rooms::Encode(rooms::CreateRoom{"R" + std::to_string(r), 2, false, true}));
+  int ready = 0;
+  players.Run(Clock::now() + std::chrono::seconds(20), [&](std::size_t who, const rooms::ServerMessage& m) {
+    if (!std::holds_alternative<rooms::Joined>(m)) return;
+    ++ready;
+    if (who % 2 == 0) SendTo(peers[who + 1], rooms::Encode(rooms::JoinRoom{"R" + std::to_string(who / 2)}));
+  }, [&] { return ready == 2 * roomCount; });
+  if (ready < 2 * roomCount) throw std::runtime_error("rooms not ready");
+
+  std::vector<double> trips;
+  std::vector<Clock::time_point> next(peers.size());
+  std::mt19937 random(1);
+  auto start = Clock::now();
+  for (auto& t : next) t = start + std::chrono::milliseconds(random() % 200);
+  auto until = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  auto tick = Clock::now();
+  players.Run(until, [&](std::size_t who, const rooms::ServerMessage& m) {
+    auto* call = std::get_if<rooms::RpcCall>(&m);
+    if (!call || call->args.empty()) return;
+    std::int64_t sent = std::get<std::int64_t>(call->args[0]);
+    if (call->method == "Ping") {
+      SendTo(peers[who], rooms::Encode(rooms::Rpc{5, "Pong", rooms::RpcTarget::Others, {sent}}));
+    } else {
+      trips.push_back((NowNs() - sent) / 1e6);
+    }
+  }, [&] {
+    // Each player pings its room five times a second.
+    auto now = Clock::now();
+    if (now - tick < std::chrono::milliseconds(1)) return false;
+    tick = now;
+    for (std::size_t i = 0; i < peers.size(); ++i) {
+      if (now < next[i]) continue;
+      next[i] += std::chrono::milliseconds(200);
+      SendTo(peers[i], rooms::Encode(rooms::Rpc{5, "Ping", rooms::RpcTarget::Others, {NowNs()}}));
+    }
+    return false;
+  });
+  return trips;
+}
+
+bool FloodThenServe(const Server& server, long count) {
+  Peers attacker(server.port, 1, true);
+  std::mt19937 random(2);
+  std::string valid = rooms::Encode(rooms::Rpc{5, "Ping", rooms::RpcTarget::Others, {std::int64_t{1}, 2.5}});
+  ENetEvent event;
+  for (long i = 0; i < count; ++i) {
+    std::string bytes = valid;
+    int flips = 1 + random() % 4;
+    for (int f = 0; f < flips; ++f) bytes[random() % bytes.size()] = static_cast<char>(random());
+    bytes.resize(1 + random() % (bytes.size() + 8), static_cast<char>(random()));
+    enet_peer_send(attacker.peers[0], rooms::kStreamChannel, enet_packet_create(bytes.data(), bytes.size(), 0));
+    if (i % 256 == 0) {
+      while (enet_host_service(attacker.host, &event, 0) > 0) {
+        if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+      }
+    }
+  }
+  // The rooms in play still answer.
+  return server.Alive() && RelayRate(server.port, 0.5) > 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int roomCount = 1000;
+  double seconds = 5;
+  long malformed = 1000000;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string arg = argv[i];
+    if (arg == "--rooms") roomCount = std::stoi(argv[i + 1]);
+    else if (arg == "--seconds") seconds = std::stod(argv[i + 1]);
+    else if (arg == "--malformed") malformed = std::stol(argv[i + 1]);
+    else {
+      std::fprintf(stderr, "usage: rooms_scale [--rooms N] [--seconds S] [--malformed N]\n");
+      return 2;
+    }
+  }
+  if (enet_initialize() != 0) return 1;
+  Server server;
+  double echo = EchoRate(seconds);
+  double relay = RelayRate(server.port, seconds);
+  std::printf("raw ENet echo round trips/s   %10.0f\n", echo);
+  std::printf("relayed remote calls/s        %10.0f\n", relay);
+  std::printf("ratio (goal >= 0.8)           %10.2f\n", relay / echo);
+
+  std::vector<double> trips = LoadedTrips(server.port, roomCount, seconds);
+  std::sort(trips.begin(), trips.end());
+  if (!trips.empty()) {
+    auto at = [&](double q) { return trips[std::min(trips.size() - 1, static_cast<std::size_t>(q * trips.size()))]; };
+    std::printf("%d rooms x 2 players x 10 msg/s: %zu round trips, p50 %.3f ms, p99 %.3f ms (goal <= 2 ms)\n",
+                roomCount, trips.size(), at(0.5), at(0.99));
+  }
+  bool serving = FloodThenServe(server, malformed);
+  std::printf("%ld malformed packets: server %s\n", malformed, serving ? "still serving its rooms" : "NOT SERVING");
+  return serving ? 0 : 1;
+}
