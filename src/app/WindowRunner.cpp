@@ -1,5 +1,9 @@
 #include "app/WindowRunner.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -75,6 +79,12 @@ int Fail(const std::string& message) {
 }  // namespace
 
 int RunWindow(const Options& o) {
+#ifdef __GLIBC__
+  // Pictures are big, short-lived buffers (a rasterised road piece is a few
+  // megabytes): kept in mappings of their own, their memory goes back to
+  // the system when they are freed instead of staying in the heap.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
   std::optional<ScenarioScript> script;
   std::string error;
   if (!o.script.empty()) {
