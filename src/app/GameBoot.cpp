@@ -39,6 +39,14 @@ SystemLanguage LanguageOf(const Options& o) {
   return SystemLanguage::English;
 }
 
+// The window and the headless runner play a phone, so the phone's rules
+// (the back key on Escape) hold on a desktop too.
+RuntimePlatform PlatformOf(const std::string& name) {
+  if (name == "ios") return RuntimePlatform::IPhonePlayer;
+  if (name == "linux") return RuntimePlatform::LinuxPlayer;
+  return RuntimePlatform::Android;
+}
+
 void ApplyPreset(const PrefPreset& p) {
   switch (p.type) {
     case PrefPreset::Type::String: PlayerPrefs::SetString(p.key, p.stringValue); break;
@@ -69,6 +77,7 @@ bool Boot(const Options& o, std::string& error) {
   Random::InitState(seed);
   Application::SetSystemLanguage(LanguageOf(o));
   Application::SetInternetReachable(Settings::GetBool("internetReachable", true));
+  Application::SetPlatform(PlatformOf(Settings::GetString("device.platform", "android")));
   // A headless run at its own pace gets each HTTP answer a fixed time after
   // the request, so equal arguments give equal reports; a window or a
   // --realtime run takes answers as they come.

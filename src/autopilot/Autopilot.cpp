@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "autopilot/LaneRating.h"
+#include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -16,6 +19,7 @@
 #include "run/NewCarMovement.h"
 #include "run/RunTags.h"
 #include "run/TestMovement.h"
+#include "twoplayer/SplitScreenSteering.h"
 
 namespace autopilot {
 
@@ -23,7 +27,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kFinger = 0;
 constexpr float kThumbSpeed = 9;        // world units per second the finger moves sideways
 constexpr float kSwitchMargin = 30;     // a new lane must be this much better
 constexpr float kEdgeClearance = 0.05f;  // the drag limits are strict
@@ -68,6 +71,48 @@ Vector2 ToScreen(const Camera& camera, float x, float y) {
   return {s.x, s.y};
 }
 
+// The car the demo driver steers this frame, its lanes and drag limits, and
+// where its finger goes down.
+struct SteeredCar {
+  GameObject* car = nullptr;
+  std::vector<float> laneX;
+  float leftLimit = 0, rightLimit = 0;
+  int finger = 0;
+  float fingerDownX = 0;  // screen x where the finger goes down; < 0: over the car
+};
+
+// The single-player run's car, steered by touch 0 anywhere on the screen.
+std::optional<SteeredCar> RunCar() {
+  GameObject* car = GameObject::FindWithTag(run_tags::Player);
+  NewCarMovement* steering = NewCarMovement::inst.get();
+  TestMovement* road = TestMovement::inst.get();
+  HitExample* lanes = HitExample::inst.get();
+  if (!car || !steering || !road || !lanes || steering->isTouchingAfterGameOver) return std::nullopt;
+  SteeredCar steered;
+  steered.car = car;
+  const int laneCount = road->FourWayes ? 4 : 3;
+  for (int i = 0; i < laneCount && i < static_cast<int>(lanes->WaysObject.size()); ++i) {
+    steered.laneX.push_back(lanes->WaysObject[static_cast<size_t>(i)]->transform.position().x);
+  }
+  steered.rightLimit = lanes->WaysObject.at(static_cast<size_t>(steering->rightPositionLane))->transform.position().x;
+  steered.leftLimit = lanes->WaysObject.at(static_cast<size_t>(steering->leftPositionLane))->transform.position().x;
+  steered.fingerDownX = -1;
+  return steered;
+}
+
+// The second car of two on one phone, steered by a finger of its own on its
+// half of the screen, so that one person can play against the demo driver.
+constexpr int kSecondPlayersFinger = 1;
+std::optional<SteeredCar> SplitScreenCar() {
+  SplitScreenSteering* steering = SplitScreenSteering::demoDrivenCar.get();
+  if (!steering || steering->isLocked) return std::nullopt;
+  SteeredCar steered{&steering->gameObject(), steering->laneX, steering->leftLimitX, steering->rightLimitX,
+                     kSecondPlayersFinger, 0};
+  const float half = static_cast<float>(Screen::width()) / 2;
+  steered.fingerDownX = steering->side == SplitScreenSteering::Side::Left ? half / 2 : half + half / 2;
+  return steered;
+}
+
 }  // namespace
 
 void Autopilot::Install() {
@@ -81,30 +126,25 @@ void Autopilot::Reset() {
 }
 
 void Autopilot::Steer() {
-  GameObject* car = GameObject::FindWithTag(run_tags::Player);
   Camera* camera = Camera::main();
-  NewCarMovement* steering = NewCarMovement::inst.get();
-  TestMovement* road = TestMovement::inst.get();
-  HitExample* lanes = HitExample::inst.get();
-  const bool canSteer = car && camera && steering && road && lanes && !steering->isTouchingAfterGameOver;
-  if (!canSteer) {
-    if (finger_) InputFeed::TouchUp(kFinger, *finger_);
+  const bool splitScreen = static_cast<bool>(SplitScreenSteering::demoDrivenCar);
+  std::optional<SteeredCar> steered = splitScreen ? SplitScreenCar() : RunCar();
+  if (!camera || !steered) {
+    if (finger_) InputFeed::TouchUp(fingerId_, *finger_);
     finger_.reset();
     targetLane_ = -1;
     return;
   }
+  GameObject* car = steered->car;
 
   LaneRatingInput in;
-  const int laneCount = road->FourWayes ? 4 : 3;
-  for (int i = 0; i < laneCount && i < static_cast<int>(lanes->WaysObject.size()); ++i) {
-    in.laneX.push_back(lanes->WaysObject[static_cast<size_t>(i)]->transform.position().x);
-  }
+  in.laneX = steered->laneX;
   const Vector3 carAt = car->transform.position();
   in.carX = carAt.x;
   in.carY = carAt.y;
   in.carHalfSize = HalfSize(*car);
   in.steerSpeed = kThumbSpeed;
-  const float roadSpeed = road->movementSpeed;
+  const float roadSpeed = TestMovement::inst ? TestMovement::inst->movementSpeed : 0;
   Collect(in, roadSpeed);
   if (in.laneX.empty()) return;
 
@@ -114,23 +154,22 @@ void Autopilot::Steer() {
       scores[static_cast<size_t>(best)] > scores[static_cast<size_t>(targetLane_)] + kSwitchMargin) {
     targetLane_ = best;
   }
-
-  const float right = lanes->WaysObject.at(static_cast<size_t>(steering->rightPositionLane))->transform.position().x;
-  const float left = lanes->WaysObject.at(static_cast<size_t>(steering->leftPositionLane))->transform.position().x;
-  const float goal = std::clamp(in.laneX[static_cast<size_t>(targetLane_)], left + kEdgeClearance,
-                                right - kEdgeClearance);
+  const float goal = std::clamp(in.laneX[static_cast<size_t>(targetLane_)], steered->leftLimit + kEdgeClearance,
+                                steered->rightLimit - kEdgeClearance);
 
   if (!finger_) {
+    fingerId_ = steered->finger;
     finger_ = ToScreen(*camera, carAt.x, carAt.y);
+    if (steered->fingerDownX >= 0) finger_->x = steered->fingerDownX;
     fingerToCar_ = camera->ScreenToWorldPoint({finger_->x, finger_->y, 0}).x - carAt.x;
-    InputFeed::TouchDown(kFinger, *finger_);
+    InputFeed::TouchDown(fingerId_, *finger_);
     return;
   }
   const Vector3 fingerWorld = camera->ScreenToWorldPoint({finger_->x, finger_->y, 0});
   // Something else moved the car (oil, the road widening): lift the finger
   // and put it down again where the car is, as a player would.
   if (std::fabs(fingerWorld.x - carAt.x - fingerToCar_) > 0.2f) {
-    InputFeed::TouchUp(kFinger, *finger_);
+    InputFeed::TouchUp(fingerId_, *finger_);
     finger_.reset();
     return;
   }
@@ -138,7 +177,7 @@ void Autopilot::Steer() {
                                 kThumbSpeed * Time::unscaledDeltaTime());
   if (std::fabs(step) < 1e-4f) return;
   finger_ = ToScreen(*camera, fingerWorld.x + step, carAt.y);
-  InputFeed::TouchMove(kFinger, *finger_);
+  InputFeed::TouchMove(fingerId_, *finger_);
 }
 
 }  // namespace autopilot

@@ -1,6 +1,7 @@
 #pragma once
 // The demo driver: steers the player's car through the same touch input a
-// player uses. Each frame it rates the lanes of the current layout by what
+// player uses (in a two-player scene, the second player's car, with a
+// finger on that player's half of the screen). Each frame it rates the lanes of the current layout by what
 // comes down them (traffic, obstacles and oil to avoid, coins and speed-ups
 // to take), picks the best lane it can still reach, and drags its finger
 // towards it at a thumb's pace. It serves as the game's demo mode and lets
@@ -22,10 +23,11 @@ class Autopilot {
 
  private:
   static inline std::optional<engine::Vector2> finger_;  // screen position while down
+  static inline int fingerId_ = 0;
   static inline int targetLane_ = -1;
   static inline float fingerToCar_ = 0;  // world x offset taken when the finger went down
  private:
-  static inline const engine::StaticValues statics_{finger_, targetLane_, fingerToCar_};
+  static inline const engine::StaticValues statics_{finger_, fingerId_, targetLane_, fingerToCar_};
 };
 
 }  // namespace autopilot

@@ -27,6 +27,13 @@ inline constexpr const char* NotEnoughCoins = "toast.not_enough_coins";
 inline constexpr const char* SoundOn = "pause.sound_on";
 inline constexpr const char* SoundOff = "pause.sound_off";
 inline constexpr const char* SeeScore = "continue.see_score";
+// The two-player scenes.
+inline constexpr const char* Player1 = "twoplayer.player1";
+inline constexpr const char* Player2 = "twoplayer.player2";
+inline constexpr const char* Result = "twoplayer.result";
+inline constexpr const char* Draw = "twoplayer.draw";
+inline constexpr const char* Player1Wins = "twoplayer.player1_wins";
+inline constexpr const char* Player2Wins = "twoplayer.player2_wins";
 
 inline constexpr const char* kRunScreens[] = {
     Distance,      TapToMove,    Restart,      Home,          PauseTitle,    Resume, Quit,

@@ -1,9 +1,8 @@
 #pragma once
-// The traffic spawner of the single-player run and of the online race. In
-// "NewGamePlay" and "GameMode2NormalTraffic" it draws a wave every 2.4 s:
-// nothing (10 %), two cars in different lanes (30 %) or one car (60 %). In
-// every other scene the online race's master draws one car every 4 s and a
-// pair every 7 s and shares them; the other phone places what it last
+// The traffic spawner of the single-player runs and of the online race. In
+// every scene but the race it draws a wave every 2.4 s: nothing (10 %), two
+// cars in different lanes (30 %) or one car (60 %). In the race the master
+// draws one car every 4 s and a pair every 7 s and shares them; the other phone places what it last
 // received (the hand-over keys). Once the run stops it cancels its timers
 // for good.
 //

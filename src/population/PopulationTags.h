@@ -14,11 +14,9 @@ inline constexpr const char* Tracks[] = {"Track1", "Track2", "Track3", "Track4",
 
 namespace population_scenes {
 
-// The single-player scenes in which this phone draws every spawn itself;
-// every other scene shares the draws of the online race's master.
-inline constexpr const char* NewGamePlay = "NewGamePlay";
-inline constexpr const char* GameMode2NormalTraffic = "GameMode2NormalTraffic";
-// The online race, the only scene with pairs of shared traffic cars.
+// The online race: the only scene that shares its master's spawn draws, and
+// the only one with pairs of shared traffic cars. Every other scene draws
+// its own.
 inline constexpr const char* MultiplayerScene = "MultiplayerScene";
 // The one scene in which the older traffic spawner keeps its lanes narrow.
 inline constexpr const char* BluetoothInverseMode = "BluetoothInverseMode";

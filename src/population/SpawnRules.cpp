@@ -15,8 +15,7 @@ namespace spawn_rules {
 using namespace engine;
 
 bool DrawsLocally() {
-  const std::string& scene = SceneManager::activeSceneName();
-  return scene == population_scenes::NewGamePlay || scene == population_scenes::GameMode2NormalTraffic;
+  return SceneManager::activeSceneName() != population_scenes::MultiplayerScene;
 }
 
 bool RunIsDriving() { return PlayerPrefs::GetString(prefs::keys::IsGameOverHappened) == prefs::kFalse; }

@@ -10,8 +10,9 @@
 
 namespace spawn_rules {
 
-// In "NewGamePlay" and "GameMode2NormalTraffic" this phone draws every spawn
-// itself; every other scene takes the shared draws of the online race.
+// Every scene but the online race draws its own spawns; the race takes the
+// shared draws of its master. (Outside a room nothing would ever arrive, so
+// a single-player scene on the shared path would place nothing.)
 bool DrawsLocally();
 // The run is being driven: "IsGameOverHappened" is exactly "false".
 bool RunIsDriving();

@@ -12,11 +12,6 @@
 
 using namespace engine;
 
-namespace {
-constexpr float kLift = 0.5f;
-constexpr float kLiftDuration = 0.1f;
-}  // namespace
-
 void NewCarMovement::Awake() {
   inst = this;
   isTouchingAfterGameOver = true;

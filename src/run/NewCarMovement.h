@@ -48,6 +48,10 @@ class NewCarMovement : public engine::Script<NewCarMovement> {
   // The car's resting height.
   float posY = 0;
 
+  // How far a car lifts while a finger holds it, and how fast (s).
+  static constexpr float kLift = 0.5f;
+  static constexpr float kLiftDuration = 0.1f;
+
   static inline engine::Ref<NewCarMovement> inst;
 
   NewCarMovement() { RegisterOperation("TouchingAfterGameOver", &NewCarMovement::TouchingAfterGameOver); }

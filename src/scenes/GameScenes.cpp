@@ -1,14 +1,24 @@
 #include "scenes/GameScenes.h"
 
 #include "platform/scene/SceneManager.h"
-#include "scenes/mainmenu/MainMenuPlaceholderScene.h"
+#include "scenes/bluetooth/BluetoothScenes.h"
+#include "scenes/gamemode1inverse/GameMode1InverseScene.h"
+#include "scenes/mainmenu/MainMenuScene.h"
 #include "scenes/newgameplay/NewGamePlayScene.h"
+#include "scenes/unnynet/UnnyNetExampleScene.h"
 
 namespace scenes {
 
+// The online scenes are registered by their own builders; until then their
+// buttons log that the scene is missing and the menu stays.
 void RegisterGameScenes() {
+  engine::SceneManager::Register(kStartSceneName, BuildStartScene);
   engine::SceneManager::Register("NewGamePlay", BuildNewGamePlayScene, NewGamePlayPictures());
-  engine::SceneManager::Register("MainMenu", BuildMainMenuPlaceholderScene);
+  engine::SceneManager::Register("GameMode1_Inverse", BuildGameMode1InverseScene, GameMode1InversePictures());
+  engine::SceneManager::Register("BluetoothNormalMode", BuildBluetoothNormalModeScene, BluetoothScenePictures());
+  engine::SceneManager::Register("BluetoothInverseMode", BuildBluetoothInverseModeScene, BluetoothScenePictures());
+  engine::SceneManager::Register("MainMenu", BuildMainMenuScene, MainMenuPictures());
+  engine::SceneManager::Register("UnnyNet_Example", BuildUnnyNetExampleScene);
 }
 
 }  // namespace scenes

@@ -1,10 +1,11 @@
 #pragma once
 // Every scene of the game, registered by name.
+#include "scenes/start/StartScene.h"
+
 namespace scenes {
 
-// The scene a plain start of the game opens: the run, until the splash
-// screen and the menus exist.
-inline constexpr const char* kStartScene = "NewGamePlay";
+// The scene a plain start of the game opens.
+inline constexpr const char* kStartScene = kStartSceneName;
 
 void RegisterGameScenes();
 

@@ -1,12 +1,17 @@
-// The texts the game ships: both languages load and carry every run key.
+// The texts the game ships: both languages load and carry every key of the
+// run and the menus.
 #include "LocalisationFixture.h"
+#include "localisation/MenuTextKeys.h"
 #include "localisation/RunTextKeys.h"
 #include "platform/text/ArabicShaper.h"
+
+#include <iterator>
+#include <vector>
 
 namespace localisation_test {
 namespace {
 
-TEST_F(LocalisationTest, TheShippedFileHasEveryRunKeyInBothLanguages) {
+TEST_F(LocalisationTest, TheShippedFileHasEveryScreenKeyInBothLanguages) {
   Resources::SetRoot(TARMACRUSH_ASSET_DIR);
   LocalizationManager* manager = AddManager(kLocalizationFile);
   ASSERT_TRUE(manager->GetIsReady());
@@ -14,7 +19,9 @@ TEST_F(LocalisationTest, TheShippedFileHasEveryRunKeyInBothLanguages) {
   const auto& english = manager->localizedTextManager[0].localizedText;
   const auto& arabic = manager->localizedTextManager[1].localizedText;
 
-  for (const char* key : text_keys::kRunScreens) {
+  std::vector<const char*> screenKeys(std::begin(text_keys::kRunScreens), std::end(text_keys::kRunScreens));
+  screenKeys.insert(screenKeys.end(), std::begin(text_keys::kMenuScreens), std::end(text_keys::kMenuScreens));
+  for (const char* key : screenKeys) {
     SCOPED_TRACE(key);
     ASSERT_TRUE(english.count(key));
     ASSERT_TRUE(arabic.count(key));

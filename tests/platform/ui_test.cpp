@@ -13,6 +13,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
@@ -157,6 +158,50 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{"DisabledCanvasHidesItsButtons",
                   [](GameObject& canvas, Button&, Button&) { canvas.GetComponent<Canvas>()->SetEnabled(false); }, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- a viewport's mask ------------------------------------------------------
+
+// A 400 x 400 viewport in the middle of the screen (x 340..740) and a
+// button in its content reaching out to the right (x 640..1040).
+struct MaskCase {
+  const char* name;
+  bool masked;
+  float tapX;
+  int clicks;
+};
+
+class MaskTest : public UiTest, public ::testing::WithParamInterface<MaskCase> {};
+
+TEST_P(MaskTest, OnlyThePartInsideTheViewportTakesTaps) {
+  GameObject* view = MakeWidget("Viewport", MakeCanvas("Canvas"), {400, 400});
+  if (GetParam().masked) view->AddComponent<RectMask2D>();
+  int clicks = 0;
+  MakeButton("Item", view, clicks, {300, 0});
+  Frames(1);
+  Tap({GetParam().tapX, 960});
+  EXPECT_EQ(clicks, GetParam().clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MaskTest,
+                         ::testing::Values(MaskCase{"InsideTheMask", true, 700, 1},
+                                           MaskCase{"OutsideTheMask", true, 800, 0},
+                                           MaskCase{"NoMaskNoClipping", false, 800, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UiTest, NestedMasksClipToTheirOverlapAndAMaskOffClipsNothing) {
+  GameObject* outer = MakeWidget("Outer", MakeCanvas("Canvas"), {400, 400});  // 340..740 x 760..1160
+  auto* outerMask = outer->AddComponent<RectMask2D>();
+  GameObject* inner = MakeWidget("Inner", outer, {400, 400}, {200, 200});     // 540..940 x 960..1360
+  inner->AddComponent<RectMask2D>();
+  GameObject* leaf = MakeWidget("Leaf", inner, {100, 100});
+  EXPECT_EQ(RectMask2D::ClipOf(*leaf), (Rect{540, 960, 200, 200}));
+  GameObject* apart = MakeWidget("Apart", outer, {100, 100}, {900, 0});
+  apart->AddComponent<RectMask2D>();
+  EXPECT_EQ(RectMask2D::ClipOf(*MakeWidget("Hidden", apart, {10, 10}))->width, 0);
+  outerMask->SetEnabled(false);
+  EXPECT_EQ(RectMask2D::ClipOf(*leaf), (Rect{540, 960, 400, 400}));
+  EXPECT_FALSE(RectMask2D::ClipOf(*outer).has_value());
+}
 
 TEST_F(UiTest, ReleaseAwayFromTheButtonIsNoClick) {
   GameObject* canvas = MakeCanvas("Canvas");

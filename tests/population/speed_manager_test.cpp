@@ -13,7 +13,8 @@ void BuildSpawnerScene() {
   GameObject* camera = GameObject::Create("Main Camera");
   BuildRoad(camera->AddComponent<Camera>(), 0);
   GameObject* spawners = GameObject::Create("Spawners");
-  spawners->AddComponent<Enimey_SpawnerMode2>();
+  // No wave within the test: the spawner has no spawn points.
+  spawners->AddComponent<Enimey_SpawnerMode2>()->StartInstantiateObjects = {60, 60, 60};
   spawners->AddComponent<EnergySpawnerNew>();
   spawners->AddComponent<ObstaclesSpawner>();
   spawners->AddComponent<SpawnCollectedCoinsAndPowerups>()->StartInstantiateObjects = {3.5f, 7.5f, 5.5f};

@@ -140,7 +140,11 @@ TEST_F(TrafficSpawnerTest, TimersFollowTheScene) {
     int ticksIn10s;  // SpawnCarContinues ticks in the first 10.1 s of game time
     bool pairs;
   };
-  const Case cases[] = {{"NewGamePlay", 5, false}, {"GameMode2NormalTraffic", 5, false}, {"MultiplayerScene", 2, true}};
+  const Case cases[] = {{"NewGamePlay", 5, false},
+                        {"GameMode2NormalTraffic", 5, false},
+                        {"GameMode1_Inverse", 5, false},
+                        {"BluetoothNormalMode", 5, false},
+                        {"MultiplayerScene", 2, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
     SetUp();

@@ -5,6 +5,7 @@
 // time the run scene loads, a crash cue removes the road's spawners (no
 // traffic or items of the road's own), gives the car `coins` coins a second
 // before the crash and drops an obstacle onto it `crashAt` seconds in.
+// Without the cue the scene is played as the game builds it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -37,6 +38,7 @@
 #include "run/ScoreManager.h"
 #include "run/testmovecar.h"
 #include "runflow/ButtonManager.h"
+#include "scenes/gamemode1inverse/GameMode1InverseScene.h"
 #include "scenes/newgameplay/NewGamePlayScene.h"
 #include "support/RunGame.h"
 
@@ -86,14 +88,19 @@ class RunFlowGame {
  public:
   struct Setup {
     std::vector<std::string> prefs = {};  // KEY=TYPE:VALUE, as --pref takes them
-    CrashCue cue;
+    CrashCue cue = {};
     bool adController = false;       // the menu's ad controller, living across loads
+    std::string scene = "NewGamePlay";  // the scene it boots into
+    bool cued = true;                   // false: no crash cue, the road as the scene builds it
+    float resumeAt = 0;                 // the clock the first run starts from, as a continue saves it
+    bool autopilot = false;             // the demo driver steers
   };
 
   explicit RunFlowGame(const Setup& setup) {
     app::Options options;
     options.headless = true;
-    options.scene = "NewGamePlay";
+    options.scene = setup.scene;
+    options.autopilot = setup.autopilot;
     options.seed = 5;
     options.profile = dir_.file("profile");
     for (const std::string& text : setup.prefs) {
@@ -106,14 +113,21 @@ class RunFlowGame {
     std::string error;
     booted_ = app::Boot(options, error);
     EXPECT_TRUE(booted_) << error;
+    // The boot starts from a fresh process's statics; the car reads its
+    // clock before its first frame.
+    testmovecar::SavedTimer1 = testmovecar::SavedTimer2 = setup.resumeAt;
     // The run scene of the game, with the cue; reloads build it again.
-    const CrashCue cue = setup.cue;
-    auto withCue = [cue] {
-      scenes::BuildNewGamePlayScene();
+    if (setup.cued) {
+      const CrashCue cue = setup.cue;
+      const bool inverse = setup.scene == "GameMode1_Inverse";
+      auto withCue = [cue, inverse] {
+        inverse ? scenes::BuildGameMode1InverseScene() : scenes::BuildNewGamePlayScene();
+        GameObject::Create("CrashCue")->AddComponent<CrashCueDropper>()->cue = cue;
+      };
+      SceneManager::Register(setup.scene, withCue,
+                             inverse ? scenes::GameMode1InversePictures() : scenes::NewGamePlayPictures());
       GameObject::Create("CrashCue")->AddComponent<CrashCueDropper>()->cue = cue;
-    };
-    SceneManager::Register("NewGamePlay", withCue, scenes::NewGamePlayPictures());
-    GameObject::Create("CrashCue")->AddComponent<CrashCueDropper>()->cue = cue;
+    }
     if (setup.adController) AddAdController();
     Engine::AddHook(Engine::Phase::Input, "scenario script", [this] {
       if (script_) script_->RunFrame();

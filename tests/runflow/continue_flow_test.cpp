@@ -258,7 +258,7 @@ TEST_F(GameOverTest, ShowingTheScoreFromTheOfferOpensTheGameOverPanelAndRestartA
   // The offer was left for the score: this run's crash ends it.
   ASSERT_TRUE(game.PlayUntil(GameOverShown, 8));
 
-  game.Play(R"([{"click":"GameOverHome_Btn"},{"when":"Play_Btn","click":"Play_Btn"}])", 0.5);
+  game.Play(R"([{"click":"GameOverHome_Btn"},{"when":"PlayNormal_Btn","click":"PlayNormal_Btn"}])", 1.5);
   EXPECT_EQ(SceneManager::loadedScenes(), (std::vector<std::string>{"NewGamePlay", "NewGamePlay", "MainMenu",
                                                                      "NewGamePlay"}));
   EXPECT_EQ(Time::timeScale, 1);

@@ -108,7 +108,7 @@ TEST(CrashLoopInTheGame, ADeclinedOfferStartsAFreshRunThatEndsOnTheGameOverPanel
 TEST(CrashLoopInTheGame, HomeFromThePauseMenuLeadsToTheMainMenuWhosePlayButtonStartsARun) {
   TempDir dir;
   const auto r = Play(dir, R"([{"at":1,"click":"PauseButton"},{"wait":0.5,"click":"PauseHome_Btn"},
-                               {"when":"Play_Btn","wait":0.5,"click":"Play_Btn"},{"wait":0.5,"stop":true}])");
+                               {"when":"PlayNormal_Btn","wait":0.5,"click":"PlayNormal_Btn"},{"wait":1.5,"stop":true}])");
   EXPECT_EQ(r["scenesLoaded"], nlohmann::json::array({"NewGamePlay", "MainMenu", "NewGamePlay"}));
   EXPECT_EQ(r["timeScale"], 1);
   EXPECT_NE(Object(r, "PauseButton"), nullptr);

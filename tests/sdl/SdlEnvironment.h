@@ -7,7 +7,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
+
+#include "platform/loop/Engine.h"
+#include "platform/render/Sprite.h"
+#include "platform/resources/Resources.h"
+#include "platform/sdl/FrameRenderer.h"
+#include "platform/sdl/GameWindow.h"
 
 class SdlTest : public ::testing::Test {
  protected:
@@ -26,4 +33,32 @@ class SdlTest : public ::testing::Test {
         (std::filesystem::temp_directory_path() / ("tarmacrush-test-cache-" + std::to_string(getpid()))).string();
     return folder;
   }
+};
+
+// A hidden software window and its frame renderer over the test data's
+// pictures (tests/data/sdl), with the engine fresh before and after.
+class SdlWindowTest : public SdlTest {
+ protected:
+  void OpenWindow(int width, int height) {
+    engine::Resources::SetRoot(std::filesystem::path(TARMACRUSH_TEST_DATA) / "sdl");
+    engine::Sprite::ClearCache();
+    engine::Engine::Reset();
+    engine::sdl::WindowOptions options;
+    options.width = width;
+    options.height = height;
+    options.hidden = true;
+    options.software = true;
+    std::string error;
+    ASSERT_TRUE(window.Open(options, error)) << error;
+    renderer = std::make_unique<engine::sdl::FrameRenderer>(window.renderer());
+  }
+  void TearDown() override {
+    engine::Engine::Reset();
+    renderer.reset();
+    engine::Sprite::ClearCache();
+    engine::Resources::SetRoot(TARMACRUSH_ASSET_DIR);
+  }
+
+  engine::sdl::GameWindow window;
+  std::unique_ptr<engine::sdl::FrameRenderer> renderer;
 };

@@ -164,27 +164,11 @@ void BuildScene(bool withArabicLabel) {
   noteText->fontSize = 56;
 }
 
-class GoldenFrameTest : public SdlTest {
+class GoldenFrameTest : public SdlWindowTest {
  protected:
   void SetUp() override {
-    Resources::SetRoot(fs::path(TARMACRUSH_TEST_DATA) / "sdl");
-    Sprite::ClearCache();
-    Engine::Reset();
+    OpenWindow(360, 640);
     Random::InitState(7);
-    sdl::WindowOptions options;
-    options.width = 360;
-    options.height = 640;
-    options.hidden = true;
-    options.software = true;
-    std::string error;
-    ASSERT_TRUE(window.Open(options, error)) << error;
-    renderer = std::make_unique<sdl::FrameRenderer>(window.renderer());
-  }
-  void TearDown() override {
-    Engine::Reset();
-    renderer.reset();
-    Sprite::ClearCache();
-    Resources::SetRoot(TARMACRUSH_ASSET_DIR);
   }
 
   // Builds the scene, lets the sparks fly for a few frames and draws.
@@ -205,9 +189,6 @@ class GoldenFrameTest : public SdlTest {
     SDL_FreeSurface(loaded);
     return rgb;
   }
-
-  sdl::GameWindow window;
-  std::unique_ptr<sdl::FrameRenderer> renderer;
 };
 
 TEST_F(GoldenFrameTest, FrameMatchesTheReference) {

@@ -84,6 +84,33 @@ TEST_F(TextureCacheTest, PreloadRasterisesAtTheSpritesOwnSize) {
   EXPECT_EQ(cache->size(), 1u) << "the preloaded texture is reused";
 }
 
+TEST_F(TextureCacheTest, PastTheBudgetOnlyPicturesLeftUndrawnAreLetGo) {
+  const fs::path dir = fs::path(::testing::TempDir()) / "texture_cache_budget";
+  fs::create_directories(dir / "sprites");
+  fs::copy_file(fs::path(TARMACRUSH_TEST_DATA) / "sdl/sprites/coin.svg", dir / "sprites/coin.svg",
+                fs::copy_options::overwrite_existing);
+  // 2600 x 2600 pixels: 27 MB, past the budget on its own.
+  std::ofstream(dir / "sprites/big.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="2600" height="2600">)"
+                                         << R"(<rect width="2600" height="2600" fill="#336699"/></svg>)";
+  UseAssets(dir);
+  const SpritePtr big = Sprite::Load("sprites/big.svg");
+  const SpritePtr coin = Sprite::Load("sprites/coin.svg");
+  ASSERT_TRUE(big && coin);
+  ASSERT_TRUE(cache->Get(*big, 2600, 2600));
+  EXPECT_GT(cache->bytes(), sdl::TextureCache::kBudgetBytes);
+  for (uint64_t frame = 0; frame < sdl::TextureCache::kIdleFrames * 2; ++frame) {
+    ASSERT_TRUE(cache->Get(*coin, 64, 64));
+    const bool bigKept = cache->size() == 2;
+    cache->EndFrame();
+    if (frame + 1 < sdl::TextureCache::kIdleFrames) {
+      ASSERT_TRUE(bigKept) << "let go after " << frame << " idle frames";
+    }
+  }
+  EXPECT_EQ(cache->size(), 1u) << "the coin drawn every frame stays";
+  EXPECT_LT(cache->bytes(), sdl::TextureCache::kBudgetBytes);
+  EXPECT_TRUE(cache->Get(*big, 2600, 2600)) << "drawn again, it comes back";
+}
+
 TEST_F(TextureCacheTest, PngIsDecodedOnceWhateverItsDrawnSize) {
   const fs::path dir = fs::path(::testing::TempDir()) / "texture_cache_png";
   fs::create_directories(dir);

@@ -25,6 +25,13 @@ TEST_F(BackendTest, FirstLineNamesTheAddressAndSigtermStopsCleanly) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+TEST_F(BackendTest, ASecondServerOnATakenAddressFailsInsteadOfSharingIt) {
+  TestDatabase other;
+  std::string taken = "127.0.0.1:" + std::to_string(server->port());
+  EXPECT_THROW(BackendProcess(other.location(), {"--listen", taken}), std::runtime_error);
+  EXPECT_EQ(api.Raw("GET", "/").status, 200);
+}
+
 TEST_F(BackendTest, HelpListsOptionsAndCommands) {
   CommandResult help = RunBackendCommand(db.location(), {"--help"});
   EXPECT_EQ(help.status, 0);

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#ifdef TARMACRUSH_BACKEND  // built with the server
-
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
@@ -62,6 +60,7 @@ TEST_F(BackendTest, AScoreReportedBeforeTheSignInEndsIsSentOnceSignedIn) {
 TEST_F(BackendTest, AnInstallationTheServerForgotSignsInAsANewPlayer) {
   StartKit();
   const std::string first = SignIn("GUEST-222222");
+  HttpClient::Shutdown(0);  // lets go of the old server's connections
   server = std::make_unique<BackendServer>(dir.file("fresh.db"));
   Settings::Set("backend.url", server->url());
   SocialBackend::Install(nullptr);
@@ -130,8 +129,7 @@ TEST_F(BackendTest, TheKitsScreenShowsTheBoardAndRenamesThePlayer) {
   ASSERT_TRUE(FramesUntil([] { return GameObject::Find("UnnyNetRow1")->GetComponent<Text>()->text.find("Samir") !=
                                       std::string::npos; }));
   GameObject::Find("UnnyNetClose")->GetComponent<Button>()->Press();
-  EXPECT_FALSE(GameObject::Find("UnnyNetPanel")->activeSelf());
+  EXPECT_EQ(GameObject::Find("UnnyNetPanel"), nullptr) << "closed";
 }
 
 }  // namespace
-#endif

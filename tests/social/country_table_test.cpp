@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -40,6 +41,25 @@ TEST(CountryTable, EveryCountryHasTheMembersTheGameReadsInOrder) {
       EXPECT_FALSE(bloc["name"].get<std::string>().empty());
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CountryTable, EveryCountryTheLookUpAnswersIsInTheTable) {
+  const auto table = nlohmann::json::parse(*engine::Resources::ReadText("ContreyFileJSON.json"));
+  std::set<std::string> names;
+  for (const auto& country : table) names.insert(country["name"].get<std::string>());
+  std::istringstream lines(ReadFile(TARMACRUSH_SOURCE_DIR "/server/backend/geo/countries.tsv"));
+  int checked = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::string name = line.substr(line.rfind('\t') + 1);
+    EXPECT_TRUE(names.count(name)) << name << " is answered by the look-up but missing from the table";
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
 }
 
 }  // namespace

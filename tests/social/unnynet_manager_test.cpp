@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#ifdef TARMACRUSH_BACKEND  // built with the server
-
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -58,6 +56,7 @@ TEST_F(UnnyNetManagerTest, FewerThanThreeRecordsFillOnlyThePlacesThatExist) {
 TEST_F(UnnyNetManagerTest, AnotherListReplacesTheRowsInsteadOfAddingASecondSet) {
   TwoPlayers();
   UnnyNet_Manager* m = Panel();
+  ASSERT_TRUE(FramesUntil([&] { return Label(*m->Top3[0], 1) == "Mona"; })) << "started";
   Transform& rows = m->recordsHolder->transform;
   for (int fetch = 0; fetch < 2; ++fetch) {
     m->GetLeaders();
@@ -71,5 +70,3 @@ TEST_F(UnnyNetManagerTest, AnotherListReplacesTheRowsInsteadOfAddingASecondSet) 
 }
 
 }  // namespace
-
-#endif

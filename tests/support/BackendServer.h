@@ -13,7 +13,8 @@
 
 class BackendServer {
  public:
-  explicit BackendServer(const std::string& databaseFile) {
+  // `localCountry`: the country the look-up answers for loopback callers.
+  explicit BackendServer(const std::string& databaseFile, const std::string& localCountry = "DE") {
     int out[2];
     if (pipe(out) != 0) throw std::runtime_error("pipe failed");
     pid_ = fork();
@@ -22,7 +23,7 @@ class BackendServer {
       close(out[0]);
       close(out[1]);
       execl(TARMACRUSH_BACKEND, TARMACRUSH_BACKEND, "--listen", "127.0.0.1:0", "--db", databaseFile.c_str(),
-            static_cast<char*>(nullptr));
+            "--local-country", localCountry.c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
     close(out[1]);

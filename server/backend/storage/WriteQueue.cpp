@@ -1,10 +1,22 @@
 #include "storage/WriteQueue.h"
 
+#include <algorithm>
+#include <chrono>
+#include <random>
+
 namespace backend::storage {
 namespace {
 
 constexpr std::size_t kMostPerCommit = 512;
-constexpr int kAttempts = 5;
+constexpr int kAttempts = 12;
+
+// Two processes that deadlock and retry at once tend to deadlock again: wait a
+// random, growing while (up to about 0.1 s) before the next attempt.
+void BackOff(int attempt) {
+  thread_local std::minstd_rand random{std::random_device{}()};
+  int most_ms = std::min(1 << attempt, 100);
+  std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(1, most_ms)(random)));
+}
 
 }  // namespace
 
@@ -55,7 +67,10 @@ void WriteQueue::Commit(std::deque<std::shared_ptr<JobBase>>& batch) {
     } catch (const StorageError& error) {
       if (db_) db_->RollbackQuietly();
       // A conflict with another process sharing the database: run it again.
-      if (error.retryable() && attempt < kAttempts) continue;
+      if (error.retryable() && attempt < kAttempts) {
+        BackOff(attempt);
+        continue;
+      }
       db_.reset();  // the next batch starts on a fresh connection
       for (auto& job : batch) job->Fail(std::current_exception());
       return;

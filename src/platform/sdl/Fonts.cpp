@@ -9,18 +9,15 @@
 namespace engine::sdl {
 
 namespace {
+// Both families draw with DejaVu Sans. Our Arabic arrives as presentation
+// forms in display order; Noto's Arabic fonts join an alef followed by a lam
+// into a lam-alef ligature in that order ("بالعكس" comes out wrong), and
+// Noto Naskh has no '%'. The family stays in the face, so labels keep
+// saying which script they hold.
 std::vector<std::string> Candidates(const FontFace& face) {
   const char* const dejavuDirs[] = {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/TTF/",
                                     "/usr/share/fonts/dejavu/"};
-  const char* const notoDirs[] = {"/usr/share/fonts/truetype/noto/", "/usr/share/fonts/noto/",
-                                  "/usr/share/fonts/google-noto/"};
   std::vector<std::string> files;
-  if (face.family == "arabic") {
-    for (const char* dir : notoDirs) {
-      files.push_back(std::string(dir) + (face.bold ? "NotoNaskhArabic-Bold.ttf" : "NotoNaskhArabic-Regular.ttf"));
-      files.push_back(std::string(dir) + (face.bold ? "NotoSansArabic-Bold.ttf" : "NotoSansArabic-Regular.ttf"));
-    }
-  }
   for (const char* dir : dejavuDirs) {
     files.push_back(std::string(dir) + (face.bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf"));
   }

@@ -1,8 +1,8 @@
 #pragma once
 // The game's fonts, found by path among the Debian font packages: DejaVu
-// Sans for English, Noto Naskh Arabic for Arabic (DejaVu Sans, which also
-// covers the Arabic presentation forms, when Noto is missing). A font is
-// opened once per pixel size; sizes unused for a while are closed.
+// Sans for English and for Arabic (it covers the Arabic presentation forms
+// and draws them as given; see Fonts.cpp). A font is opened once per pixel
+// size; sizes unused for a while are closed.
 #include <SDL_ttf.h>
 
 #include <map>

@@ -26,13 +26,15 @@ void FrameRenderer::Install() {
 }
 
 void FrameRenderer::Draw() {
-  const SDL_Color bg = ToSdlColor(background);
+  const Camera* camera = Camera::main();
+  const SDL_Color bg = ToSdlColor(camera ? camera->backgroundColor : background);
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
   SDL_RenderClear(renderer_);
-  if (const Camera* camera = Camera::main()) world_.Draw(*camera);
+  if (camera) world_.Draw(*camera);
   ui_.Draw();
   lines_.EndFrame();
   fonts_.EndFrame();
+  textures_.EndFrame();
 }
 
 }  // namespace engine::sdl

@@ -26,7 +26,7 @@ class FrameRenderer {
   // Clears and draws; the caller presents (or reads the pixels first).
   void Draw();
 
-  // Behind the world where no sprite covers it.
+  // Behind the world where no sprite covers it, when no camera gives its own.
   Color background{0.08f, 0.08f, 0.1f, 1};
   TextureCache& textures() { return textures_; }
 

@@ -95,8 +95,11 @@ SDL_Surface* PictureCache::Rasterise(const std::string& svg, int width, int heig
   SDL_Surface* drawn = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
   if (rw) SDL_RWclose(rw);
   if (!drawn) return nullptr;
-  SDL_Surface* surface = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(drawn);
+  SDL_Surface* surface = drawn;
+  if (drawn->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(drawn);
+  }
   if (surface && cached && surface->w == width && surface->h == height) Write(file, *surface);
   return surface;
 }

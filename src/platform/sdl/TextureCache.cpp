@@ -16,19 +16,27 @@
 namespace engine::sdl {
 
 namespace {
-constexpr int kSmallestStep = -8;  // 1/16 of the picture's own size
-constexpr int kLargestStep = 6;    // 8 times it
+constexpr int kSmallestOctave = -4;  // 1/16 of the picture's own size
+constexpr int kLargestOctave = 3;    // 8 times it
+// Pictures larger than this at their own size (the road pieces) are sized
+// in quarter octaves: their textures are big, and a half octave of spare
+// size would cost them up to twice the memory.
+constexpr long kFinePixels = 1'000'000;
 
 bool HasExtension(const std::string& path, const char* extension) {
   const size_t n = SDL_strlen(extension);
   return path.size() >= n && SDL_strcasecmp(path.c_str() + path.size() - n, extension) == 0;
 }
 
-// The half octave at or above `scale`.
-int StepFor(float scale) {
+int StepsPerOctave(const Sprite& sprite) {
+  return static_cast<long>(sprite.width) * sprite.height > kFinePixels ? 4 : 2;
+}
+
+// The step (a half or quarter octave) at or above `scale`.
+int StepFor(float scale, int perOctave) {
   if (!(scale > 0)) return 0;
-  const int step = static_cast<int>(std::ceil(std::log2(scale) * 2 - 1e-4));
-  return std::clamp(step, kSmallestStep, kLargestStep);
+  const int step = static_cast<int>(std::ceil(std::log2(scale) * perOctave - 1e-4));
+  return std::clamp(step, kSmallestOctave * perOctave, kLargestOctave * perOctave);
 }
 }  // namespace
 
@@ -40,7 +48,22 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 TextureCache::~TextureCache() {
-  for (auto& [key, texture] : textures_) SDL_DestroyTexture(texture);
+  for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
+}
+
+void TextureCache::EndFrame() {
+  ++frame_;
+  while (bytes_ > kBudgetBytes) {
+    auto oldest = textures_.end();
+    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+      if (frame_ - it->second.lastDrawn < kIdleFrames) continue;
+      if (oldest == textures_.end() || it->second.lastDrawn < oldest->second.lastDrawn) oldest = it;
+    }
+    if (oldest == textures_.end()) return;  // everything kept is in use
+    SDL_DestroyTexture(oldest->second.texture);
+    bytes_ -= oldest->second.bytes;
+    textures_.erase(oldest);
+  }
 }
 
 SDL_Texture* TextureCache::Get(const Sprite& sprite, float drawnWidth, float drawnHeight) {
@@ -49,12 +72,15 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, float drawnWidth, float dra
   int step = 0;
   if (svg) {
     const float scale = std::max(drawnWidth / static_cast<float>(sprite.width), drawnHeight / static_cast<float>(sprite.height));
-    step = StepFor(scale);
+    step = StepFor(scale, StepsPerOctave(sprite));
   }
   const auto key = std::make_pair(sprite.path, step);
-  if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+  if (auto it = textures_.find(key); it != textures_.end()) {
+    it->second.lastDrawn = frame_;
+    return it->second.texture;
+  }
 
-  double scale = std::pow(2.0, step / 2.0);
+  double scale = std::pow(2.0, static_cast<double>(step) / StepsPerOctave(sprite));
   const int longest = std::max(sprite.width, sprite.height);
   scale = std::min(scale, static_cast<double>(maxTextureSide_) / longest);
   const int w = std::max(1, static_cast<int>(std::lround(sprite.width * scale)));
@@ -64,7 +90,11 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, float drawnWidth, float dra
     failed_.insert(sprite.path);
     return nullptr;
   }
-  textures_.emplace(key, texture);
+  int textureW = 0, textureH = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
+  const size_t bytes = static_cast<size_t>(textureW) * static_cast<size_t>(textureH) * 4;
+  textures_.emplace(key, Entry{texture, bytes, frame_});
+  bytes_ += bytes;
   return texture;
 }
 

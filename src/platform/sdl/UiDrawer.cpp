@@ -14,7 +14,9 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLayout.h"
 #include "platform/ui/SkeletonGraphic.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextInput.h"
@@ -58,15 +60,56 @@ bool ShowsCaret(const Text& text) {
   return field && field->textComponent.get() == &text && std::fmod(Time::unscaledTime(), 1.0) < 0.5;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1) {
-    lines.push_back(text.substr(start, nl - start));
+// Sizes as the window's fonts draw them.
+class FontMetrics : public TextMetrics {
+ public:
+  explicit FontMetrics(Fonts& fonts) : fonts_(fonts) {}
+  float Width(const Text& text, int pixelSize, const std::string& line) override {
+    int w = 0, h = 0;
+    TTF_Font* font = fonts_.Get({text.font, text.bold}, pixelSize);
+    if (!font || line.empty() || TTF_SizeUTF8(font, line.c_str(), &w, &h) != 0) return 0;
+    return static_cast<float>(w);
   }
-  lines.push_back(text.substr(start));
-  return lines;
-}
+  float Height(const Text& text, int pixelSize) override {
+    TTF_Font* font = fonts_.Get({text.font, text.bold}, pixelSize);
+    return font ? static_cast<float>(TTF_FontHeight(font)) : 0;
+  }
+  float LineSkip(const Text& text, int pixelSize) override {
+    TTF_Font* font = fonts_.Get({text.font, text.bold}, pixelSize);
+    return font ? static_cast<float>(TTF_FontLineSkip(font)) : 0;
+  }
+
+ private:
+  Fonts& fonts_;
+};
+
+// Limits drawing to the masks above a widget until it goes out of scope;
+// false when the masks hide the widget entirely.
+class MaskClip {
+ public:
+  MaskClip(SDL_Renderer* renderer, const Graphic& widget) : renderer_(renderer) {
+    const std::optional<Rect> clip = RectMask2D::ClipOf(widget.gameObject());
+    if (!clip) return;
+    visible_ = clip->width > 0 && clip->height > 0;
+    const SDL_FRect r = ToSdlRect(*clip);
+    const SDL_Rect pixels{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+                          static_cast<int>(std::ceil(r.x + r.w) - std::floor(r.x)),
+                          static_cast<int>(std::ceil(r.y + r.h) - std::floor(r.y))};
+    SDL_RenderSetClipRect(renderer_, &pixels);
+    clipped_ = true;
+  }
+  ~MaskClip() {
+    if (clipped_) SDL_RenderSetClipRect(renderer_, nullptr);
+  }
+  MaskClip(const MaskClip&) = delete;
+  MaskClip& operator=(const MaskClip&) = delete;
+  bool visible() const { return visible_; }
+
+ private:
+  SDL_Renderer* renderer_;
+  bool clipped_ = false;
+  bool visible_ = true;
+};
 
 enum class Align { Start, Middle, End };
 
@@ -91,6 +134,8 @@ Align Vertical(TextAnchor a) {
 
 void UiDrawer::Draw() {
   for (const Graphic* g : UiGraphicsInDrawOrder()) {
+    const MaskClip clip(renderer_, *g);
+    if (!clip.visible()) continue;
     if (const auto* image = dynamic_cast<const Image*>(g)) {
       DrawImage(*image);
     } else if (const auto* text = dynamic_cast<const Text*>(g)) {
@@ -149,14 +194,18 @@ void UiDrawer::DrawText(const Text& text) {
   const bool caret = ShowsCaret(text);
   if (color.a <= 0 || !rt || (text.text.empty() && !caret)) return;
   const Rect rect = text.ScreenRect();
-  const int pixelSize = static_cast<int>(std::lround(text.fontSize * std::fabs(rt->ScreenScale().y)));
+  const float scale = std::fabs(rt->ScreenScale().y);
+  if (text.fontSize * scale < 0.5f) return;
+  FontMetrics metrics(fonts_);
+  const TextLines laid = LayOutText(text, {rect.width, rect.height}, scale, metrics);
+  const int pixelSize = laid.pixelSize;
   const FontFace face{text.font, text.bold};
-  TTF_Font* font = pixelSize > 0 ? fonts_.Get(face, pixelSize) : nullptr;
+  TTF_Font* font = fonts_.Get(face, pixelSize);
   if (!font) return;
 
-  const std::vector<std::string> lines = Lines(text.text);
+  const std::vector<std::string>& lines = laid.lines;
   const float step = static_cast<float>(TTF_FontLineSkip(font)) * text.lineSpacing;
-  const float blockHeight = static_cast<float>(TTF_FontHeight(font)) + step * static_cast<float>(lines.size() - 1);
+  const float blockHeight = laid.blockHeight;
   float top = rect.yMax();  // y up
   if (Vertical(text.alignment) == Align::Middle) top = rect.center().y + blockHeight / 2;
   if (Vertical(text.alignment) == Align::End) top = rect.y + blockHeight;

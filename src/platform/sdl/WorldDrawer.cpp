@@ -82,6 +82,7 @@ void WorldDrawer::Append(const Camera& camera, const SpriteRenderer& r) {
   AppendPlaced(camera, *r.sprite, r.transform(), r.flipX, r.flipY, r.material, r.color);
 }
 
+
 void WorldDrawer::Append(const Camera& camera, const SkeletonAnimation& skeleton) {
   for (const SpritePtr& frame : skeleton.state.CurrentFrames()) {
     if (frame) AppendPlaced(camera, *frame, skeleton.transform(), false, false, Material{}, skeleton.color);
@@ -100,7 +101,8 @@ void WorldDrawer::AppendPlaced(const Camera& camera, const Sprite& sprite, const
   auto rotate = [&](Vector2 v) { return Vector2{v.x * c - v.y * s, v.x * s + v.y * c}; };
   const Vector3 at = t.position();
   const Vector2 origin = Vector2{at.x, at.y} + rotate({-sprite.pivot.x * size.x * sx, -sprite.pivot.y * size.y * sy});
-  AppendQuad(ToScreen(camera, origin, rotate({size.x * sx, 0}), rotate({0, size.y * sy})), &sprite, material, color);
+  const Sprite* picture = material.mainTexture ? material.mainTexture.get() : &sprite;
+  AppendQuad(ToScreen(camera, origin, rotate({size.x * sx, 0}), rotate({0, size.y * sy})), picture, material, color);
 }
 
 void WorldDrawer::Append(const Camera& camera, const ParticleSystem& system) {

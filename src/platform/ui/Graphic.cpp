@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
@@ -20,7 +21,9 @@ Color Graphic::DrawColor() const {
 
 bool Graphic::IsHitAt(Vector2 screen) const {
   if (!raycastTarget || !isActiveAndEnabled() || !rectTransform() || !RootCanvasOf(gameObject())) return false;
-  return CanvasGroup::BlocksRaycastsAt(gameObject()) && ScreenRect().Contains(screen);
+  if (!CanvasGroup::BlocksRaycastsAt(gameObject()) || !ScreenRect().Contains(screen)) return false;
+  const std::optional<Rect> clip = RectMask2D::ClipOf(gameObject());
+  return !clip || (clip->width > 0 && clip->Contains(screen));
 }
 
 }  // namespace engine

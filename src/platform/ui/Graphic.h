@@ -27,7 +27,8 @@ class Graphic : public Component {
   // alpha above.
   Color DrawColor() const;
   // Visible to touches at `screen`: live, raycastTarget, not under a group
-  // that lets touches through, and inside the rectangle.
+  // that lets touches through, inside the rectangle and not clipped away by
+  // a mask above (RectMask2D.h).
   bool IsHitAt(Vector2 screen) const;
 };
 

@@ -6,6 +6,10 @@
 // fontSize reference pixels (x the canvas scale and any localScale), lines
 // split at '\n' with lineSpacing x the font's line height between baselines,
 // placed in the rectangle by `alignment`, in DrawColor().
+//
+// wrap breaks lines between words to stay inside the rectangle's width;
+// bestFit shrinks the size (down to minSize) until the text fits the
+// rectangle. The layout rules are in TextLayout.h.
 #include <string>
 
 #include "platform/ui/Graphic.h"
@@ -26,6 +30,9 @@ class Text : public ScriptBase<Text, Graphic> {
   TextAnchor alignment = TextAnchor::MiddleCenter;
   float lineSpacing = 1;
   bool bold = false;
+  bool wrap = false;
+  bool bestFit = false;
+  int minSize = 10;  // reference pixels; fontSize is the largest size tried
   const std::string* ReportText() const override { return &text; }
 };
 

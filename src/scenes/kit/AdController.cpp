@@ -1,5 +1,6 @@
 #include "scenes/kit/AdController.h"
 
+#include "menus/DDOL.h"
 #include "monetisation/GoogleAdMobController.h"
 #include "platform/core/GameObject.h"
 
@@ -11,6 +12,8 @@ void EnsureAdController() {
   if (GameObject::FindWithTag("AdController")) return;
   GameObject* go = GameObject::Create("AdController");
   go->tag = "AdController";
+  // A plain persistent object: a scene that builds it again keeps only one.
+  go->AddComponent<DDOL>();
   auto* ads = go->AddComponent<GoogleAdMobController>();
   ads->OnUserEarnedRewardEvent.AddListener(ads, &GoogleAdMobController::UserEarnedReward);
   // A watched video makes room for the next one.

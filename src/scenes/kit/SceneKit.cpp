@@ -4,6 +4,8 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
+
 namespace scenes::kit {
 
 using namespace engine;
@@ -89,6 +91,52 @@ Button* TextButton(const std::string& name, GameObject& parent, const std::strin
   GameObject* go = Panel(name, parent, anchor, position, size, face);
   Label("Text", *go, caption, 56, Anchor::Stretch(), {}, {}, Color::white())->bold = true;
   return go->AddComponent<Button>();
+}
+
+}  // namespace scenes::kit
+
+namespace scenes::kit {
+
+Button* ArtButton(const std::string& name, GameObject& parent, const std::string& caption, Anchor anchor,
+                  Vector2 position, Vector2 size, Color face) {
+  GameObject* go = Panel(name, parent, anchor, position, size, face);
+  const bool round = size.x < size.y * 1.6f;
+  go->GetComponent<Image>()->sprite = Sprite::Load(SpritePath("menu", round ? "button_round" : "button_wide"));
+  if (!caption.empty()) {
+    Text* label = Label("Text", *go, caption, static_cast<int>(std::min(56.0f, size.y * 0.42f)), Anchor::Stretch(),
+                        {}, {-30, -10}, Color::white());
+    label->bold = true;
+    label->bestFit = true;
+    label->minSize = 24;
+  }
+  return go->AddComponent<Button>();
+}
+
+InputField* TextField(const std::string& name, GameObject& parent, const std::string& placeholder, Anchor anchor,
+                      Vector2 position, Vector2 size, int characterLimit) {
+  GameObject* go = Panel(name, parent, anchor, position, size, palette::kNight);
+  Text* shown = Label("Text", *go, "", 56, Anchor::Stretch(), {}, {-40, 0}, Color::white(), TextAnchor::MiddleLeft);
+  Text* hint = Label("Placeholder", *go, placeholder, 56, Anchor::Stretch(), {}, {-40, 0}, palette::kMuted,
+                     TextAnchor::MiddleLeft);
+  auto* field = go->AddComponent<engine::InputField>();
+  field->textComponent = shown;
+  field->placeholder = hint;
+  field->characterLimit = characterLimit;
+  return field;
+}
+
+Slider* Gauge(const std::string& name, GameObject& parent, Anchor anchor, Vector2 position, Vector2 size, float min,
+              float max, Color fill) {
+  GameObject* go = Panel(name, parent, anchor, position, size, palette::kNight);
+  go->GetComponent<Image>()->raycastTarget = false;
+  GameObject* bar = Panel("Fill", *go, Anchor::Stretch(), {}, {}, fill);
+  bar->GetComponent<Image>()->raycastTarget = false;
+  auto* slider = go->AddComponent<engine::Slider>();
+  slider->minValue = min;
+  slider->maxValue = max;
+  slider->wholeNumbers = true;
+  slider->fillRect = bar->GetComponent<RectTransform>();
+  return slider;
 }
 
 }  // namespace scenes::kit

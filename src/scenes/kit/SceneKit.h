@@ -9,7 +9,9 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 namespace scenes::kit {
@@ -37,6 +39,7 @@ struct Anchor {
   static Anchor TopLeft() { return {{0, 1}, {0, 1}, {0, 1}}; }
   static Anchor TopRight() { return {{1, 1}, {1, 1}, {1, 1}}; }
   static Anchor Stretch() { return {{0, 0}, {1, 1}, {0.5f, 0.5f}}; }
+  static Anchor Bottom() { return {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}}; }
 };
 
 engine::GameObject* Canvas(const std::string& name, int sortingOrder);
@@ -53,6 +56,17 @@ engine::Image* Picture(const std::string& name, engine::GameObject& parent, cons
 engine::Button* TextButton(const std::string& name, engine::GameObject& parent, const std::string& caption,
                            Anchor anchor, engine::Vector2 position, engine::Vector2 size, engine::Color face);
 
+// A button drawn with our button art, tinted `face`, with a centred caption.
+engine::Button* ArtButton(const std::string& name, engine::GameObject& parent, const std::string& caption,
+                          Anchor anchor, engine::Vector2 position, engine::Vector2 size, engine::Color face);
+// A one-line text field: a dark well, the typed text ("Text") and a greyed
+// placeholder ("Placeholder").
+engine::InputField* TextField(const std::string& name, engine::GameObject& parent, const std::string& placeholder,
+                              Anchor anchor, engine::Vector2 position, engine::Vector2 size, int characterLimit);
+// A horizontal gauge from `min` to `max` in whole numbers, with its fill ("Fill").
+engine::Slider* Gauge(const std::string& name, engine::GameObject& parent, Anchor anchor, engine::Vector2 position,
+                      engine::Vector2 size, float min, float max, engine::Color fill);
+
 // Colours of the game's screens.
 namespace palette {
 inline constexpr engine::Color kPanel{0.08f, 0.09f, 0.14f, 0.92f};
@@ -61,6 +75,8 @@ inline constexpr engine::Color kAccent{1.0f, 0.76f, 0.11f, 1};
 inline constexpr engine::Color kGo{0.18f, 0.74f, 0.36f, 1};
 inline constexpr engine::Color kStop{0.86f, 0.24f, 0.24f, 1};
 inline constexpr engine::Color kCalm{0.2f, 0.47f, 0.9f, 1};
+inline constexpr engine::Color kNight{0.05f, 0.07f, 0.13f, 1};
+inline constexpr engine::Color kMuted{0.62f, 0.66f, 0.74f, 1};
 }  // namespace palette
 
 }  // namespace scenes::kit

@@ -38,19 +38,20 @@ GameObject* SideWall(const std::string& name, Transform& parent) {
 
 }  // namespace
 
-Lanes BuildLanes() {
+Lanes BuildLanes(const LaneLayout& plan) {
+  const auto& startX = plan.startsOnFourLanes ? plan.fourLaneX : plan.threeLaneX;
   Lanes lanes;
   GameObject* markers = Group("LaneMarkers", {0, layout::kCarRestY, 0});
   for (int j = 0; j < layout::kPositions; ++j) {
     GameObject* marker = GameObject::Create("Marker" + std::to_string(j), &markers->transform);
-    marker->transform.localPosition = {layout::kThreeLaneX[static_cast<size_t>(j)], 0, 0};
+    marker->transform.localPosition = {startX[static_cast<size_t>(j)], 0, 0};
     lanes.markers.push_back(marker);
   }
 
   GameObject* tracks = Group("Tracks", {});
   for (int j = 0; j < layout::kTrafficLanes; ++j) {
     GameObject* lane = GameObject::Create("Lane" + std::to_string(j + 1), &tracks->transform);
-    lane->transform.localPosition = {layout::kThreeLaneX[static_cast<size_t>(j)], 0, 0};
+    lane->transform.localPosition = {startX[static_cast<size_t>(j)], 0, 0};
     AddLaneVolumes(*lane, j + 1);
     lanes.tracks.push_back(lane);
   }
@@ -61,7 +62,7 @@ Lanes BuildLanes() {
   GameObject* spawns = Group("SpawnPoints", {0, layout::kSpawnY, 0});
   for (int j = 0; j < layout::kTrafficLanes; ++j) {
     GameObject* point = GameObject::Create("SpawnPoint" + std::to_string(j), &spawns->transform);
-    point->transform.localPosition = {layout::kThreeLaneX[static_cast<size_t>(j)], 0, 0};
+    point->transform.localPosition = {startX[static_cast<size_t>(j)], 0, 0};
     lanes.spawnPoints.push_back(point);
   }
 
@@ -73,8 +74,9 @@ Lanes BuildLanes() {
 
   GameObject* walls = Group("RoadWalls", {});
   lanes.sideWalls = {SideWall("RightWall", walls->transform), SideWall("LeftWall", walls->transform)};
-  lanes.sideWalls[0]->transform.localPosition = {layout::kThreeLaneWallX, 0, 0};
-  lanes.sideWalls[1]->transform.localPosition = {-layout::kThreeLaneWallX, 0, 0};
+  const float wallX = plan.startsOnFourLanes ? layout::kFourLaneWallX : layout::kThreeLaneWallX;
+  lanes.sideWalls[0]->transform.localPosition = {wallX, 0, 0};
+  lanes.sideWalls[1]->transform.localPosition = {-wallX, 0, 0};
 
   auto* hit = markers->AddComponent<HitExample>();
   hit->WaysObject = lanes.markers;

@@ -25,30 +25,39 @@ Camera* BuildCamera() {
   return camera;
 }
 
-GameObject* BuildZonesAndWalls() {
+void BuildScreenZone() {
   kit::TriggerBox("OnScreenZone", "InOrOutTheScreen", nullptr, {0, 0, 0}, layout::kScreenZone);
+}
+
+GameObject* BuildZonesAndWalls() {
+  BuildScreenZone();
   GameObject* wall = kit::TriggerBox("GameOverWall", "Untagged", nullptr, {0, layout::kGameOverWallY, 0},
                                      {layout::kScreenZone.x, 1});
   wall->SetActive(false);
   return wall;
 }
 
-}  // namespace run_parts
-
-void BuildNewGamePlayScene() {
-  using namespace run_parts;
+void BuildSinglePlayerRun(const SinglePlayerRunPlan& plan) {
   kit::EnsureAdController();
   kit::EnsureSocialServices();
   kit::AddLocalisation();
   Camera* camera = BuildCamera();
-  Lanes lanes = BuildLanes();
-  BuildRoad(*camera, lanes);
+  Lanes lanes = BuildLanes(plan.lanes);
+  plan.buildRoad(*camera, lanes);
   GameObject* gameOverWall = BuildZonesAndWalls();
-  BuildPopulation(lanes, *gameOverWall);
+  BuildPopulation(lanes, *gameOverWall, plan.traffic);
   Hud hud = BuildHud();
   BuildPlayerCar(*camera, lanes, hud, *gameOverWall);
   ConnectRunSounds(hud, *GameObject::FindWithTag("Player")->GetComponent<testmovecar>());
   LocaliseRunLabels(*GameObject::Find("GameCanvas"));
+}
+
+}  // namespace run_parts
+
+void BuildNewGamePlayScene() {
+  run_parts::BuildSinglePlayerRun({{}, {}, [](Camera& camera, const run_parts::Lanes& lanes) {
+                                     run_parts::BuildRoad(camera, lanes);
+                                   }});
 }
 
 std::vector<std::string> NewGamePlayPictures() {

@@ -30,7 +30,9 @@ namespace {
 
 constexpr int kCarOrder = 20;
 
-AudioSource* Sound(const std::string& name, GameObject& car, GameSound sound, float volume) {
+}  // namespace
+
+AudioSource* CarSound(const std::string& name, GameObject& car, GameSound sound, float volume) {
   GameObject* go = GameObject::Create(name, &car.transform);
   auto* source = go->AddComponent<AudioSource>();
   source->clip = &AudioClip::Of(sound);
@@ -38,6 +40,8 @@ AudioSource* Sound(const std::string& name, GameObject& car, GameSound sound, fl
   source->volume = volume;
   return source;
 }
+
+namespace {
 
 void AddAnimator(GameObject& car) {
   auto* animator = car.AddComponent<Animator>();
@@ -72,24 +76,27 @@ ParticleSystem* OilSplash(GameObject& car) {
 
 }  // namespace
 
-void BuildPlayerCar(Camera& camera, const Lanes& lanes, const Hud& hud, GameObject& gameOverWall) {
-  const int carIndex = PlayerPrefs::GetInt(prefs::keys::SelectedCarIS, prefs::keys::kDefaultCar);
+GameObject* PlayerCarBody(const std::string& name, int carIndex, Vector3 at) {
   const bool bike = carIndex < prefs::keys::kFirstCarCount;
-
-  GameObject* car = kit::SpriteObject("PlayerCar", nullptr,
-                                      kit::SpritePath("vehicles", "player_car_" + std::to_string(carIndex)),
-                                      {0, layout::kCarRestY - 4, 0}, Vector3::one(), kCarOrder);
+  GameObject* car = kit::SpriteObject(name, nullptr, kit::SpritePath("vehicles", "player_car_" + std::to_string(carIndex)),
+                                      at, Vector3::one(), kCarOrder);
   car->tag = "Player";
   auto* body = car->AddComponent<Rigidbody>();
   body->constraints = RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezePositionZ |
                       RigidbodyConstraints::FreezeRotation;
   car->AddComponent<BoxCollider>()->size = bike ? Vector3{0.55f, 1.6f, 1} : Vector3{0.95f, 2.0f, 1};
-  AddAnimator(*car);
 
   GameObject* shadow = kit::SpriteObject("Shadow", &car->transform, "", {0.12f, -0.14f, 0.1f}, Vector3::one(),
                                          kCarOrder - 1);
   shadow->GetComponent<SpriteRenderer>()->color = {0, 0, 0, 0.35f};
   shadow->AddComponent<ShadowParent>();
+  return car;
+}
+
+void BuildPlayerCar(Camera& camera, const Lanes& lanes, const Hud& hud, GameObject& gameOverWall) {
+  const int carIndex = PlayerPrefs::GetInt(prefs::keys::SelectedCarIS, prefs::keys::kDefaultCar);
+  GameObject* car = PlayerCarBody("PlayerCar", carIndex, {0, layout::kCarRestY - 4, 0});
+  AddAnimator(*car);
 
   auto* steering = car->AddComponent<NewCarMovement>();
   steering->MainCamera = &camera.gameObject();
@@ -97,10 +104,10 @@ void BuildPlayerCar(Camera& camera, const Lanes& lanes, const Hud& hud, GameObje
   steering->boundariesLains = lanes.hitExample;
 
   auto* driver = car->AddComponent<testmovecar>();
-  driver->CarMusicBackSound = Sound("MusicLoop", *car, GameSound::MusicLoop, 0.5f);
-  driver->CarEngineBackSound = Sound("EngineLoop", *car, GameSound::EngineLoop, 0.7f);
-  driver->OtherCarsBackgroundMusic = Sound("TrafficAmbience", *car, GameSound::TrafficAmbience, 0.4f);
-  driver->CrashSound = {Sound("Crash", *car, GameSound::Crash, 1.0f)};
+  driver->CarMusicBackSound = CarSound("MusicLoop", *car, GameSound::MusicLoop, 0.5f);
+  driver->CarEngineBackSound = CarSound("EngineLoop", *car, GameSound::EngineLoop, 0.7f);
+  driver->OtherCarsBackgroundMusic = CarSound("TrafficAmbience", *car, GameSound::TrafficAmbience, 0.4f);
+  driver->CrashSound = {CarSound("Crash", *car, GameSound::Crash, 1.0f)};
   driver->OilSlipperyAnimator = car->GetComponent<Animator>();
   driver->GameOverPanel = hud.gameOverPanel;
   driver->ContinuePanel = hud.continuePanel;

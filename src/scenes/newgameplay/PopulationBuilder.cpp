@@ -44,25 +44,31 @@ constexpr int kTrafficOrder = 15;
 // Traffic. Speeds are on top of the road's, which starts at 13 units/s and
 // keeps rising, so the challenge grows with the road while heavy vehicles
 // stay slow and sports cars come fast. MaxSpeed is excluded from the draw.
+// Traffic driving the player's way takes the speed it drives at off the
+// road's: slow lorries are overtaken quickly, sports cars keep up longer,
+// and none outruns the textured road's steady 12 units/s.
+struct SpeedRange {
+  int min;
+  int max;
+};
 struct TrafficKind {
   const char* name;
   int picture;  // traffic_car_<picture>
   float width;  // of the body's capsule
   float length;
   float mass;
-  int minSpeed;
-  int maxSpeed;
+  SpeedRange oncoming;
+  SpeedRange playersWay;
 };
 constexpr TrafficKind kTraffic[] = {
-    {"Sedan", 0, 1.1f, 2.1f, 1.2f, 2, 6}, {"Lorry", 1, 1.2f, 3.5f, 3.0f, 1, 4},
-    {"Bus", 2, 1.2f, 3.5f, 3.0f, 1, 3},   {"Van", 3, 1.1f, 2.3f, 1.6f, 2, 5},
-    {"Taxi", 4, 1.1f, 2.15f, 1.2f, 3, 7}, {"SportsCar", 5, 1.1f, 2.1f, 1.0f, 5, 9},
+    {"Sedan", 0, 1.1f, 2.1f, 1.2f, {2, 6}, {-8, -5}},   {"Lorry", 1, 1.2f, 3.5f, 3.0f, {1, 4}, {-5, -2}},
+    {"Bus", 2, 1.2f, 3.5f, 3.0f, {1, 3}, {-5, -3}},     {"Van", 3, 1.1f, 2.3f, 1.6f, {2, 5}, {-7, -4}},
+    {"Taxi", 4, 1.1f, 2.15f, 1.2f, {3, 7}, {-8, -5}},   {"SportsCar", 5, 1.1f, 2.1f, 1.0f, {5, 9}, {-10, -7}},
 };
 // Sensors look this far ahead of the car's front, in its own lane and in
 // the lanes on either side (the lanes are this far apart in both layouts).
 constexpr float kSensorReach = 3;
 constexpr float kSensorWidth = 1.0f;
-constexpr float kLaneSpacing = layout::kThreeLaneX[0] - layout::kThreeLaneX[1];
 // The honk zones run along the car's sides out to the middle of the
 // neighbouring lanes: a player's car passing there honks.
 constexpr float kHonkZoneInner = 0.6f;
@@ -95,34 +101,46 @@ GameObject* Picture(const std::string& name, Transform& parent, const std::strin
   return kit::SpriteObject(name, &parent, kit::SpritePath(folder, file), at, Vector3::one() * scale, order);
 }
 
-void AddSensors(GameObject& car, const TrafficKind& kind) {
+// How a template is drawn so that, once the spawner turns it, the car faces
+// the way it drives, its sensors look ahead of it and sensor 1 is towards
+// lane 1 (the right): world offsets become local ones.
+struct Facing {
+  bool turned;       // the spawner turns it half round
+  bool drivesDown;   // oncoming: its front is at the bottom of the screen
+  float ahead(float distance) const { return local(drivesDown ? -distance : distance); }
+  float local(float world) const { return turned ? -world : world; }
+  // Pictures face up; a car driving down is shown turned over.
+  bool flipPicture() const { return drivesDown != turned; }
+};
+
+void AddSensors(GameObject& car, const TrafficKind& kind, const Facing& facing, float laneSpacing) {
   GameObject* sensors = GameObject::Create("Sensors", &car.transform);
-  const float y = -(kind.length / 2 + kSensorReach / 2);
-  const float xs[] = {kLaneSpacing, 0, -kLaneSpacing};  // towards lane 1 (right), ahead, away from it
+  const float y = facing.ahead(kind.length / 2 + kSensorReach / 2);
+  const float xs[] = {laneSpacing, 0, -laneSpacing};  // towards lane 1 (right), ahead, away from it
   for (int i = 0; i < 3; ++i) {
     GameObject* sensor = GameObject::Create("Traks (" + std::to_string(i + 1) + ")", &sensors->transform);
-    sensor->transform.localPosition = {xs[i], y, 0};
+    sensor->transform.localPosition = {facing.local(xs[i]), y, 0};
     Box(*sensor, {kSensorWidth, kSensorReach}, true);
     sensor->AddComponent<OtherTracksAvilability>();
   }
 }
 
-void AddHonkZones(GameObject& car, const TrafficKind& kind) {
-  GameObject* flash =
-      Picture("Flash", car.transform, "effects", "spark", {0, -kind.length / 2, 0}, 4, kTrafficOrder + 1);
+void AddHonkZones(GameObject& car, const TrafficKind& kind, const Facing& facing) {
+  GameObject* flash = Picture("Flash", car.transform, "effects", "spark", {0, facing.ahead(kind.length / 2), 0}, 4,
+                              kTrafficOrder + 1);
   auto* light = flash->GetComponent<SpriteRenderer>();
   light->color = {1, 0.95f, 0.6f, 0.9f};
   for (float side : {1.0f, -1.0f}) {
     GameObject* zone = GameObject::Create(side > 0 ? "HonkZoneRight" : "HonkZoneLeft", &car.transform);
-    zone->transform.localPosition = {side * (kHonkZoneInner + kHonkZoneOuter) / 2, 0, 0};
+    zone->transform.localPosition = {facing.local(side * (kHonkZoneInner + kHonkZoneOuter) / 2), 0, 0};
     Box(*zone, {kHonkZoneOuter - kHonkZoneInner, kind.length}, true);
     zone->AddComponent<BeepCarCSound>()->beepAnimation = light;
   }
 }
 
-// A car faces down the road: its picture is turned over, not its object,
-// since the spawner sets the object's turn.
-GameObject* TrafficCarTemplate(const TrafficKind& kind) {
+GameObject* TrafficCarTemplate(const TrafficKind& kind, const TrafficPlan& plan) {
+  const Facing facing{plan.spawnerTurn != 0, plan.way == TrafficWay::Oncoming};
+  const SpeedRange speed = plan.way == TrafficWay::Oncoming ? kind.oncoming : kind.playersWay;
   GameObject* car = GameObject::CreateTemplate(std::string("TrafficCar_") + kind.name);
   car->tag = run_tags::TrafficCar;
   auto* body = car->AddComponent<Rigidbody>();
@@ -133,21 +151,21 @@ GameObject* TrafficCarTemplate(const TrafficKind& kind) {
   capsule->radius = kind.width / 2;
   capsule->height = kind.length;
   auto* script = car->AddComponent<EnimyScript>();
-  script->MinSpeed = kind.minSpeed;
-  script->MaxSpeed = kind.maxSpeed;
+  script->MinSpeed = speed.min;
+  script->MaxSpeed = speed.max;
   script->HittedObjects.resize(3);
   car->AddComponent<WhichTrachTheCarIn>();
   car->AddComponent<EnemyRayCasting>();
 
   const std::string picture = "traffic_car_" + std::to_string(kind.picture);
   Picture("Body", car->transform, "vehicles", picture, {}, 1, kTrafficOrder)->GetComponent<SpriteRenderer>()->flipY =
-      true;
-  GameObject* shadow =
-      Picture("Shadow", car->transform, "effects", "shadow_car", {0.12f, -0.14f, 0.1f}, 1, kTrafficOrder - 1);
+      facing.flipPicture();
+  GameObject* shadow = Picture("Shadow", car->transform, "effects", "shadow_car",
+                               {facing.local(0.12f), facing.local(-0.14f), 0.1f}, 1, kTrafficOrder - 1);
   shadow->transform.localScale = {kind.width / 1.1f, kind.length / 2.1f, 1};
-  shadow->GetComponent<SpriteRenderer>()->flipY = true;
-  AddSensors(*car, kind);
-  AddHonkZones(*car, kind);
+  shadow->GetComponent<SpriteRenderer>()->flipY = facing.flipPicture();
+  AddSensors(*car, kind, facing, plan.laneSpacing);
+  AddHonkZones(*car, kind, facing);
   return car;
 }
 
@@ -213,19 +231,12 @@ GameObject* SpawnerObject(const std::string& name) {
   return go;
 }
 
-void BuildTraffic(const Ref<SpwonItemPositions>& points) {
+void BuildTraffic(const Ref<SpwonItemPositions>& points, const TrafficPlan& plan) {
   auto* spawner = SpawnerObject("TrafficSpawner")->AddComponent<Enimey_SpawnerMode2>();
   spawner->itemPositions = points;
-  for (const TrafficKind& kind : kTraffic) spawner->Cars_Enimey.push_back(TrafficCarTemplate(kind));
+  spawner->Cars_Enimey = BuildTrafficTemplates(plan);
   spawner->StartInstantiateObjects = {kFirstHazard, 4, 10};
-
-  auto* honks = GameObject::Create("CarBeepSounds")->AddComponent<CarBeepSoundManager>();
-  for (float volume : {0.7f, 1.0f}) {
-    auto* source = GameObject::Create("Honk", &honks->transform())->AddComponent<AudioSource>();
-    source->clip = &AudioClip::Of(GameSound::Honk);
-    source->volume = volume;
-    honks->carBeepSounds.push_back(source);
-  }
+  BuildHonks();
 }
 
 void BuildItems(const Ref<SpwonItemPositions>& points) {
@@ -255,15 +266,35 @@ void BuildItems(const Ref<SpwonItemPositions>& points) {
 
 }  // namespace
 
-void BuildPopulation(const Lanes& lanes, GameObject& gameOverWall) {
+std::vector<Ref<GameObject>> BuildTrafficTemplates(const TrafficPlan& plan) {
+  std::vector<Ref<GameObject>> templates;
+  for (const TrafficKind& kind : kTraffic) templates.push_back(TrafficCarTemplate(kind, plan));
+  return templates;
+}
+
+void BuildHonks() {
+  auto* honks = GameObject::Create("CarBeepSounds")->AddComponent<CarBeepSoundManager>();
+  for (float volume : {0.7f, 1.0f}) {
+    auto* source = GameObject::Create("Honk", &honks->transform())->AddComponent<AudioSource>();
+    source->clip = &AudioClip::Of(GameSound::Honk);
+    source->volume = volume;
+    honks->carBeepSounds.push_back(source);
+  }
+}
+
+void BuildBottomWall() {
+  GameObject* bottom = kit::TriggerBox("BottomWall", "Untagged", nullptr, {0, kBottomWallY, 0}, kBottomWallSize);
+  bottom->AddComponent<Wall_Destroyer>();
+}
+
+void BuildPopulation(const Lanes& lanes, GameObject& gameOverWall, const TrafficPlan& traffic) {
   auto* points = GameObject::Create("ItemPositions")->AddComponent<SpwonItemPositions>();
   points->SpwonPositions = lanes.spawnPoints;
-  BuildTraffic(points);
+  BuildTraffic(points, traffic);
   BuildItems(points);
 
   gameOverWall.AddComponent<GameOverWall_DestroyEverything>();
-  GameObject* bottom = kit::TriggerBox("BottomWall", "Untagged", nullptr, {0, kBottomWallY, 0}, kBottomWallSize);
-  bottom->AddComponent<Wall_Destroyer>();
+  BuildBottomWall();
 }
 
 std::vector<std::string> PopulationPictures() {

@@ -51,37 +51,26 @@ std::vector<Vector3> Positions(const std::array<float, layout::kPositions>& xs) 
 
 }  // namespace
 
-void BuildRoad(Camera& camera, const Lanes& lanes) {
+TestMovement& BuildRoadMover(Camera& camera, const Lanes& lanes, const LaneLayout& plan,
+                             const std::vector<RoadPictureSet>& pictures) {
   GameObject* roadObject = GameObject::Create("Road");
   auto* road = roadObject->AddComponent<TestMovement>();
   road->movementSpeed = layout::kStartSpeed;
   road->MaxmovementSpeedOnStartup = layout::kStartupSpeedLimit;
   road->MainCamera = &camera;
-
-  for (int set = 0; set < kPictureSets; ++set) {
-    road->ThreeWayRoads.push_back(Piece("3lanes", set));
-    road->FromThreeToFourWayRoads.push_back(Piece("3to4", set));
-    road->FourWayRoads.push_back(Piece("4lanes", set));
+  if (plan.startsOnFourLanes) {
+    road->ThreeWayes = false;
+    road->FourWayes = true;
+  }
+  for (const RoadPictureSet& set : pictures) {
+    road->ThreeWayRoads.push_back(set.threeLanes);
+    road->FromThreeToFourWayRoads.push_back(set.widening);
+    road->FourWayRoads.push_back(set.fourLanes);
   }
   road->Wayes4_OriginalImage = PictureHolder("FourLanePicture", roadObject->transform);
   road->OriginalImage = PictureHolder("ThreeLanePicture", roadObject->transform);
   road->ChangeWayImage = PictureHolder("WideningPicture", roadObject->transform);
   road->NextRoadImage = PictureHolder("NextPicture", roadObject->transform);
-
-  for (int i = 0; i < layout::kPieceCount; ++i) {
-    GameObject* piece =
-        kit::SpriteObject("RoadPiece" + std::to_string(i), &roadObject->transform, "",
-                          {0, layout::kFirstPieceY + i * layout::kPieceSpacing, 1},
-                          Vector3::one() * layout::kRoadScale, kRoadOrder);
-    AddPictureChangeGate(*piece);
-    road->Background1.push_back(piece);
-  }
-  GameObject* recycle = GameObject::Create("RecycleLine", &roadObject->transform);
-  recycle->transform.localPosition = {0, layout::kRecycleY, 0};
-  road->Target1_Background1 = recycle;
-  GameObject* top = GameObject::Create("TopOfRing", &roadObject->transform);
-  top->transform.localPosition = {0, layout::kTopY, 1};
-  road->InstantiateTargetBackground1 = top;
 
   road->CameraWayes = lanes.cameraWayPoints;
   road->CameraWayes_3Wayes.assign(lanes.cameraWayPoints.size(), Vector3{});
@@ -89,11 +78,36 @@ void BuildRoad(Camera& camera, const Lanes& lanes) {
   road->TracksPosition = lanes.tracks;
   road->SpawnPosition_enemyes = lanes.spawnPoints;
   road->MainPlayersTracks = lanes.markers;
-  road->TracksPosition_mainCar_SpawnPositionEnemy_3Wayes = Positions(layout::kThreeLaneX);
-  road->TracksPosition_mainCar_SpawnPositionEnemy_4Wayes = Positions(layout::kFourLaneX);
+  road->TracksPosition_mainCar_SpawnPositionEnemy_3Wayes = Positions(plan.threeLaneX);
+  road->TracksPosition_mainCar_SpawnPositionEnemy_4Wayes = Positions(plan.fourLaneX);
   road->ColumnCandareenPosition = lanes.sideWalls;
   road->ColumnCandareenVector = {{layout::kThreeLaneWallX, 0, 0}, {-layout::kThreeLaneWallX, 0, 0}};
   road->FourWay_ColumnCandareenVector = {{layout::kFourLaneWallX, 0, 0}, {-layout::kFourLaneWallX, 0, 0}};
+  return *road;
+}
+
+void BuildRoad(Camera& camera, const Lanes& lanes, const LaneLayout& plan, RoadLook look) {
+  std::vector<RoadPictureSet> pictures;
+  for (int set = 0; set < kPictureSets; ++set) {
+    pictures.push_back({Piece(look.fourLaneOnly ? "4lanes" : "3lanes", set),
+                        Piece(look.fourLaneOnly ? "4lanes" : "3to4", set), Piece("4lanes", set)});
+  }
+  TestMovement& road = BuildRoadMover(camera, lanes, plan, pictures);
+  Transform& roadObject = road.transform();
+  for (int i = 0; i < layout::kPieceCount; ++i) {
+    GameObject* piece =
+        kit::SpriteObject("RoadPiece" + std::to_string(i), &roadObject, "",
+                          {0, layout::kFirstPieceY + i * layout::kPieceSpacing, 1},
+                          Vector3{layout::kRoadScale * look.widthScale, layout::kRoadScale, 1}, kRoadOrder);
+    AddPictureChangeGate(*piece);
+    road.Background1.push_back(piece);
+  }
+  GameObject* recycle = GameObject::Create("RecycleLine", &roadObject);
+  recycle->transform.localPosition = {0, layout::kRecycleY, 0};
+  road.Target1_Background1 = recycle;
+  GameObject* top = GameObject::Create("TopOfRing", &roadObject);
+  top->transform.localPosition = {0, layout::kTopY, 1};
+  road.InstantiateTargetBackground1 = top;
 }
 
 }  // namespace scenes::run_parts

@@ -1,0 +1,70 @@
+// The key of every fixed label of the menu's screens, by its path under the
+// menu's canvas; the splash overlay's labels under its own canvas.
+#include "localisation/MenuTextKeys.h"
+#include "scenes/kit/Localise.h"
+#include "scenes/mainmenu/MenuParts.h"
+
+namespace scenes::menu_parts {
+
+void LocaliseMenuLabels(engine::GameObject& canvas) {
+  namespace k = text_keys;
+  kit::LocaliseLabels(canvas, {
+      {"MainComponents/MainMenu/Title", k::Title},
+      {"MainComponents/MainMenu/PlayNormal_Btn/Text", k::Play},
+      {"MainComponents/MainMenu/PlayInverse_Btn/Text", k::PlayInverse},
+      {"MainComponents/MainMenu/TwoPlayers_Btn/Text", k::TwoPlayers},
+      {"MainComponents/MainMenu/TwoPlayersInverse_Btn/Text", k::TwoPlayersInverse},
+      {"MainComponents/MainMenu/PlayVsRandom_Btn/Text", k::VsRandom},
+      {"MainComponents/MainMenu/PlayVsFriend_Btn/Text", k::VsFriend},
+      {"MainComponents/PlayerProfile/Title", k::ProfileTitle},
+      {"MainComponents/PlayerProfile/ChangeName_Btn/Text", k::ChangeName},
+      {"MainComponents/PlayerProfile/CoinsRow/Caption", k::ProfileCoins},
+      {"MainComponents/PlayerProfile/LastRunRow/Caption", k::LastRun},
+      {"MainComponents/PlayerProfile/BestRow/Caption", k::BestDistance},
+      {"MainComponents/PlayerProfile/RunsRow/Caption", k::RunsPlayed},
+      {"MainComponents/PlayerProfile/ProfileBack_Btn/Text", k::Back},
+      {"MainComponents/CarShop/Title", k::ShopTitle},
+      {"MainComponents/CarShop/PurchasedSuccessfuly", k::Purchased},
+      {"MainComponents/CarShop/Purchasedfailed", k::NotEnough},
+      {"MainComponents/CarShop/PurchasedBefore", k::Owned},
+      {"MainComponents/CarShop/BuyThisCarFirst", k::BuyFirst},
+      {"MainComponents/CarShop/SelectedSuccessfully", k::Selected},
+      {"MainComponents/CarShop/BuyThisCar_Btn/Text", k::Buy},
+      {"MainComponents/CarShop/SelectThisCar_Btn/Text", k::Select},
+      {"MainComponents/CarShop/CarShopBack_Btn/Text", k::Back},
+      {"MainComponents/Leaderboard/Title", k::LeaderboardTitle},
+      {"MainComponents/Leaderboard/LeaderboardView/Rows/NoScores", k::NoScores},
+      {"MainComponents/Leaderboard/LeaderboardBack_Btn/Text", k::Back},
+      {"MainComponents/Promocode/Title", k::PromoTitle},
+      {"MainComponents/Promocode/PromoField/Placeholder", k::PromoPlaceholder},
+      {"MainComponents/Promocode/PromoBack_Btn/Text", k::Back},
+      {"MainComponents/InternetConnection/Title", k::InternetTitle},
+      {"MainComponents/InternetConnection/InternetText", k::InternetMessage},
+      {"MainComponents/InternetConnection/InternetBack_Btn/Text", k::Back},
+      {"MainComponents/Bouns/Title", k::BonusTitle},
+      {"MainComponents/Bouns/BonusText", k::BonusMessage},
+      {"MainComponents/Bouns/TakeBonus_Btn/Text", k::TakeBonus},
+      {"MainComponents/ChangePlayerName/Title", k::NameTitle},
+      {"MainComponents/ChangePlayerName/NameOk_Btn/Text", k::Ok},
+      {"MainComponents/ChangePlayerName/NameCancel_Btn/Text", k::Cancel},
+      {"SettingsPanel/Title", k::SettingsTitle},
+      {"SettingsPanel/Sound_Btn/Caption", k::Sound},
+      {"SettingsPanel/Music_Btn/Caption", k::Music},
+      {"SettingsPanel/CarPanel_Btn/Text", k::CarPanel},
+      {"SettingsPanel/Language_Btn/Text", k::Language},
+      {"SettingsPanel/UnnyNet_Btn/Text", k::BackendDemo},
+      {"SettingsPanel/SettingsClose_Btn/Text", k::Ok},
+      {"ExitFromGamePanel/Title", k::ExitTitle},
+      {"ExitFromGamePanel/Question", k::ExitQuestion},
+      {"ExitFromGamePanel/ExitYes_Btn/Text", k::Ok},
+      {"ExitFromGamePanel/ExitNo_Btn/Text", k::Cancel},
+  });
+  if (engine::GameObject* splash = engine::GameObject::Find("SplashCanvas")) {
+    kit::LocaliseLabels(*splash, {
+        {"SplashComponents/Title", k::Title},
+        {"SplashComponents/TapToSkip", k::TapToSkip},
+    });
+  }
+}
+
+}  // namespace scenes::menu_parts

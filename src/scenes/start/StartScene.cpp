@@ -1,0 +1,62 @@
+#include "scenes/start/StartScene.h"
+
+#include "localisation/MenuTextKeys.h"
+#include "menus/SplashScreenFade.h"
+#include "menus/StartupManager.h"
+#include "menus/WaitingCircleScript.h"
+#include "platform/render/Camera.h"
+#include "scenes/kit/Localise.h"
+#include "scenes/kit/PersistentObjects.h"
+#include "scenes/kit/SocialServices.h"
+#include "scenes/kit/SceneKit.h"
+
+namespace scenes {
+
+using namespace engine;
+using kit::Anchor;
+namespace palette = kit::palette;
+
+namespace {
+
+// A ring running down under a caption while the menu gets ready.
+GameObject* SplashAnimation(GameObject& canvas) {
+  GameObject* animation = GameObject::Create("SplashAnimation", &canvas.transform);
+  kit::Rect(*animation, Anchor::Center(), {0, -450}, {600, 400});
+  Image* ring = kit::Picture("Ring", *animation, kit::SpritePath("menu", "ring"), Anchor::Center(), {0, 60},
+                             {200, 200});
+  ring->type = Image::Type::Filled;
+  ring->fillMethod = Image::FillMethod::Radial360;
+  ring->fillOrigin = 2;
+  auto* countdown = animation->AddComponent<WaitingCircleScript>();
+  countdown->EndTime = SplashScreenFade::kSplashAnimationSeconds;
+  countdown->Image360 = ring;
+  kit::Label("Caption", *animation, "LOADING", 56, Anchor::Center(), {0, -110}, {600, 80}, palette::kMuted);
+  animation->SetActive(false);
+  return animation;
+}
+
+}  // namespace
+
+void BuildStartScene() {
+  kit::EnsureSceneLoader();
+  kit::EnsureSocialServices();
+  kit::AddLocalisation();
+  GameObject* cameraObject = GameObject::Create("Main Camera");
+  cameraObject->tag = "MainCamera";
+  cameraObject->transform.localPosition = {0, 0, -10};
+  cameraObject->AddComponent<Camera>()->backgroundColor = palette::kNight;
+
+  GameObject* canvas = kit::Canvas("StartCanvas", 0);
+  Image* logo = kit::Picture("Logo", *canvas, kit::SpritePath("menu", "logo"), Anchor::Center(), {0, 150},
+                             {860, 430});
+  GameObject* animation = SplashAnimation(*canvas);
+
+  GameObject* root = GameObject::Create("Startup");
+  root->AddComponent<StartupManager>();
+  auto* fade = root->AddComponent<SplashScreenFade>();
+  fade->LogoSplashImage = logo;
+  fade->SplashAnimation = animation;
+  kit::LocaliseLabels(*canvas, {{"SplashAnimation/Caption", text_keys::Loading}});
+}
+
+}  // namespace scenes

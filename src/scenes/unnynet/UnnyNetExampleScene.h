@@ -1,0 +1,7 @@
+#pragma once
+// "UnnyNet_Example": the social backend kit's example screen.
+namespace scenes {
+
+void BuildUnnyNetExampleScene();
+
+}  // namespace scenes
