@@ -177,8 +177,11 @@ double EchoRate(double seconds) {
 }
 
 double RelayRate(int port, double seconds) {
+  // A room of its own each time: the last run's players linger until the
+  // server times them out.
+  static int runs = 0;
   Peers players(port, 2, true);
-  SendTo(players.peers[0], rooms::Encode(rooms::CreateRoom{"Relay", 2, false, true}));
+  SendTo(players.peers[0], rooms::Encode(rooms::CreateRoom{"Relay" + std::to_string(runs++), 2, false, true}));
   bool joined = false;
   players.Run(Clock::now() + std::chrono::seconds(5), [&](std::size_t, const rooms::ServerMessage& m) {
     joined = joined || std::holds_alternative<rooms::Joined>(m);
@@ -202,12 +205,12 @@ std::vector<double> LoadedTrips(int port, int roomCount, double seconds) {
   auto& peers = players.peers;
   for (int r = 0; r < roomCount; ++r) SendTo(peers[2 * r], rooms::Encode(rooms::CreateRoom{"R" + std::to_string(r), 2, false, true}));
   int ready = 0;
-  players.Run(Clock::now() + std::chrono::seconds(20), [&](std::size_t who, const rooms::ServerMessage& m) {
+  players.Run(Clock::now() + std::chrono::seconds(60), [&](std::size_t who, const rooms::ServerMessage& m) {
     if (!std::holds_alternative<rooms::Joined>(m)) return;
     ++ready;
     if (who % 2 == 0) SendTo(peers[who + 1], rooms::Encode(rooms::JoinRoom{"R" + std::to_string(who / 2)}));
   }, [&] { return ready == 2 * roomCount; });
-  if (ready < 2 * roomCount) throw std::runtime_error("rooms not ready");
+  if (ready < 2 * roomCount) throw std::runtime_error(std::to_string(ready) + " of " + std::to_string(2 * roomCount) + " players got into their rooms");
 
   std::vector<double> trips;
   std::vector<Clock::time_point> next(peers.size());
@@ -261,6 +264,8 @@ bool FloodThenServe(const Server& server, long count) {
   return server.Alive() && RelayRate(server.port, 0.5) > 0;
 }
 
+int Measure(int roomCount, double seconds, long malformed);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -278,6 +283,17 @@ int main(int argc, char** argv) {
     }
   }
   if (enet_initialize() != 0) return 1;
+  try {
+    return Measure(roomCount, seconds, malformed);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "rooms_scale: %s\n", error.what());
+    return 1;
+  }
+}
+
+namespace {
+
+int Measure(int roomCount, double seconds, long malformed) {
   Server server;
   double echo = EchoRate(seconds);
   double relay = RelayRate(server.port, seconds);
@@ -289,6 +305,7 @@ int main(int argc, char** argv) {
   std::sort(trips.begin(), trips.end());
   if (!trips.empty()) {
     auto at = [&](double q) { return trips[std::min(trips.size() - 1, static_cast<std::size_t>(q * trips.size()))]; };
+    std::fflush(stdout);
     std::printf("%d rooms x 2 players x 10 msg/s: %zu round trips, p50 %.3f ms, p99 %.3f ms (goal <= 2 ms)\n",
                 roomCount, trips.size(), at(0.5), at(0.99));
   }
@@ -296,3 +313,5 @@ int main(int argc, char** argv) {
   std::printf("%ld malformed packets: server %s\n", malformed, serving ? "still serving its rooms" : "NOT SERVING");
   return serving ? 0 : 1;
 }
+
+}  // namespace
