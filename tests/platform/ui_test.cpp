@@ -18,6 +18,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextInput.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 
 using namespace engine;
 
@@ -416,6 +417,41 @@ TEST_F(UiTest, ScaledParentScalesItsChildrenAroundItsPivot) {
   EXPECT_EQ(child->ScreenRect(), (Rect{340, 760, 100, 100}));
   Screen::SetSize(540, 960);
   EXPECT_EQ(child->ScreenRect(), (Rect{170, 380, 50, 50}));
+}
+
+// A list whose rows are all made at the same place, as rows copied from a
+// template are: the group stacks them top-down, skips hidden rows and
+// templates, and grows to hold them.
+TEST_F(UiTest, VerticalLayoutGroupStacksRowsAndGrowsToHoldThem) {
+  GameObject* canvas = MakeCanvas("Canvas");
+  GameObject* list = GameObject::Create("List", &canvas->transform);
+  auto* listRect = list->AddComponent<RectTransform>();
+  listRect->anchorMin = listRect->anchorMax = listRect->pivot = {0.5f, 1};
+  listRect->sizeDelta = {800, 50};
+  auto* group = list->AddComponent<VerticalLayoutGroup>();
+  group->paddingTop = 10;
+  group->spacing = 5;
+  auto row = [&](const std::string& name, Vector2 pivot, float scaleY) {
+    GameObject* go = GameObject::Create(name, &list->transform);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = {0.5f, 1};
+    rt->pivot = pivot;
+    rt->sizeDelta = {800, 100};
+    go->transform.localScale = {1, scaleY, 1};
+    return rt;
+  };
+  RectTransform* a = row("A", {0.5f, 1}, 1);
+  RectTransform* hidden = row("Hidden", {0.5f, 1}, 1);
+  hidden->gameObject().SetActive(false);
+  RectTransform* b = row("B", {0.5f, 0.5f}, 1.2f);
+  GameObject::CreateTemplate("Template", &list->transform)->AddComponent<RectTransform>()->sizeDelta = {800, 100};
+  RectTransform* c = row("C", {0.5f, 0}, 1);
+
+  Frames(1);
+  EXPECT_FLOAT_EQ(a->anchoredPosition.y, -10);
+  EXPECT_FLOAT_EQ(b->anchoredPosition.y, -10 - 100 - 5 - 60);
+  EXPECT_FLOAT_EQ(c->anchoredPosition.y, -10 - 100 - 5 - 120 - 5 - 100);
+  EXPECT_FLOAT_EQ(listRect->size().y, 10 + 100 + 5 + 120 + 5 + 100);
 }
 
 // ---- slider and image -------------------------------------------------------

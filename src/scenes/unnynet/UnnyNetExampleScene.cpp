@@ -5,6 +5,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "scenes/kit/Localise.h"
 #include "scenes/kit/SceneKit.h"
 #include "social/UnnyNet_Manager.h"
@@ -53,6 +54,9 @@ void BuildUnnyNetExampleScene() {
   view->AddComponent<RectMask2D>();
   GameObject* rows = GameObject::Create("Records", &view->transform);
   RectTransform* content = kit::Rect(*rows, Anchor::Top(), {}, {880, 700});
+  auto* stack = rows->AddComponent<VerticalLayoutGroup>();
+  stack->paddingTop = 10;
+  stack->spacing = 20;
   auto* scroll = view->AddComponent<ScrollRect>();
   scroll->content = content;
   scroll->horizontal = false;
