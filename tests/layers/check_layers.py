@@ -104,15 +104,18 @@ def check(libraries, repo):
                                 faults.append(f'{where}: {lib.path} includes <{target}>, '
                                               f'which only {only} may include')
 
+    # Ownership goes by the whole path, since one root may hold another's
+    # libraries (server/ holds server/common, server/backend/... and more).
+    paths = sorted(((lib.path, lib) for lib in with_folder), key=lambda p: -len(p[0]))
     roots = {lib.root for lib in with_folder}
     for root in sorted(roots):
         for dirpath, _, files in os.walk(os.path.join(repo, root)):
             sources = [f for f in files if f.endswith(SOURCE_SUFFIXES)]
             if not sources:
                 continue
-            folder = os.path.relpath(dirpath, os.path.join(repo, root))
-            if not owner_of(folder + '/' + sources[0], folders):
-                faults.append(f'{os.path.join(root, folder)}: belongs to no library '
+            folder = os.path.relpath(dirpath, repo)
+            if not owner_of(os.path.join(folder, sources[0]), paths):
+                faults.append(f'{folder}: belongs to no library '
                               f'(declare it with tarmacrush_library)')
     return faults
 

@@ -2,31 +2,19 @@
 
 #include <stdexcept>
 
+#include "common/CommandLine.h"
+
 namespace backend::cli {
 namespace {
 
 int ParseCount(const std::string& text, const std::string& option, int lowest, int highest) {
-  std::size_t used = 0;
-  int value = 0;
-  try {
-    value = std::stoi(text, &used);
-  } catch (const std::exception&) {
-    used = 0;
-  }
-  if (used != text.size() || value < lowest || value > highest) {
-    throw std::invalid_argument(option + " takes a number from " + std::to_string(lowest) + " to " +
-                                std::to_string(highest));
-  }
-  return value;
+  return static_cast<int>(server_common::ParseNumber(text, option, lowest, highest));
 }
 
 void ParseListen(const std::string& text, http::ServerOptions& server) {
-  auto colon = text.rfind(':');
-  if (colon == std::string::npos || colon == 0) throw std::invalid_argument("--listen takes HOST:PORT");
-  std::string host = text.substr(0, colon);
-  if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
-  server.host = host;
-  server.port = ParseCount(text.substr(colon + 1), "the port of --listen", 0, 65535);
+  const server_common::ListenAddress address = server_common::ParseListen(text);
+  server.host = address.host;
+  server.port = address.port;
 }
 
 }  // namespace

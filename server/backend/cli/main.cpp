@@ -1,14 +1,13 @@
 // tarmacrush-backend: serves the game's online features, or runs an
 // operator's command on the same database. See --help.
 
-#include <pthread.h>
 #include <signal.h>
 
 #include <iostream>
-#include <thread>
 
 #include "cli/Commands.h"
 #include "cli/Options.h"
+#include "common/StopSignals.h"
 #include "http/BackendServer.h"
 
 using namespace backend;
@@ -29,18 +28,7 @@ int Serve(const cli::Options& options, store::Games& games, store::Players& play
   int port = server.Bind();
   std::cout << "listening on " << options.server.host << ":" << port << std::endl;
 
-  sigset_t signals;
-  sigemptyset(&signals);
-  sigaddset(&signals, SIGTERM);
-  sigaddset(&signals, SIGINT);
-  std::thread waiter([&] {
-    int received = 0;
-    sigwait(&signals, &received);
-    server.Stop();
-  });
-  server.Run();
-  pthread_kill(waiter.native_handle(), SIGTERM);  // wakes the waiter if the server stopped on its own
-  waiter.join();
+  server_common::RunUntilStopSignal([&] { server.Run(); }, [&] { server.Stop(); });
   std::cerr << "stopped" << std::endl;
   return 0;
 }
@@ -48,12 +36,7 @@ int Serve(const cli::Options& options, store::Games& games, store::Players& play
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Before any thread starts, so that every thread inherits the mask.
-  sigset_t signals;
-  sigemptyset(&signals);
-  sigaddset(&signals, SIGTERM);
-  sigaddset(&signals, SIGINT);
-  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  server_common::BlockStopSignals();
   signal(SIGPIPE, SIG_IGN);
 
   cli::Options options;

@@ -3,29 +3,17 @@
 #include <stdexcept>
 #include <vector>
 
+#include "common/CommandLine.h"
+
 namespace rooms::options {
 namespace {
 
-long long ParseNumber(const std::string& text, const std::string& option, long long lowest, long long highest) {
-  std::size_t used = 0;
-  long long value = 0;
-  try {
-    value = std::stoll(text, &used);
-  } catch (const std::exception&) {
-    used = 0;
-  }
-  if (used == 0 || used != text.size() || value < lowest || value > highest) {
-    throw std::invalid_argument(option + " takes a number from " + std::to_string(lowest) + " to " +
-                                std::to_string(highest));
-  }
-  return value;
-}
+using server_common::ParseNumber;
 
 void ParseListen(const std::string& text, ServerOptions& server) {
-  auto colon = text.rfind(':');
-  if (colon == std::string::npos || colon == 0) throw std::invalid_argument("--listen takes HOST:PORT");
-  server.host = text.substr(0, colon);
-  server.port = static_cast<int>(ParseNumber(text.substr(colon + 1), "the port of --listen", 0, 65535));
+  const server_common::ListenAddress address = server_common::ParseListen(text);
+  server.host = address.host;
+  server.port = address.port;
 }
 
 }  // namespace

@@ -1,11 +1,8 @@
 // tarmacrush-rooms: the room service of the two-player race. See --help.
 
-#include <pthread.h>
-#include <signal.h>
-
 #include <iostream>
-#include <thread>
 
+#include "common/StopSignals.h"
 #include "options/Options.h"
 
 using namespace rooms;
@@ -19,17 +16,7 @@ int Serve(const options::Options& options) {
   int port = server.Bind();
   std::cout << "listening on " << options.server.host << ":" << port << std::endl;
 
-  sigset_t signals;
-  sigemptyset(&signals);
-  sigaddset(&signals, SIGTERM);
-  sigaddset(&signals, SIGINT);
-  std::thread waiter([&] {
-    int received = 0;
-    sigwait(&signals, &received);
-    server.Stop();
-  });
-  server.Run();
-  waiter.join();
+  server_common::RunUntilStopSignal([&] { server.Run(); }, [&] { server.Stop(); });
   const ServiceStats& stats = server.stats();
   std::cerr << "stopped: " << stats.packets << " packets, " << stats.malformed << " malformed and "
             << stats.refused << " refused" << std::endl;
@@ -39,11 +26,7 @@ int Serve(const options::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  sigset_t signals;
-  sigemptyset(&signals);
-  sigaddset(&signals, SIGTERM);
-  sigaddset(&signals, SIGINT);
-  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  server_common::BlockStopSignals();
 
   options::Options options;
   try {

@@ -1,0 +1,38 @@
+#include "common/StopSignals.h"
+
+#include <pthread.h>
+#include <signal.h>
+
+#include <thread>
+
+namespace server_common {
+namespace {
+
+sigset_t StopSignalSet() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGTERM);
+  sigaddset(&signals, SIGINT);
+  return signals;
+}
+
+}  // namespace
+
+void BlockStopSignals() {
+  const sigset_t signals = StopSignalSet();
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+}
+
+void RunUntilStopSignal(const std::function<void()>& run, const std::function<void()>& stop) {
+  std::thread waiter([&] {
+    const sigset_t signals = StopSignalSet();
+    int received = 0;
+    sigwait(&signals, &received);
+    stop();
+  });
+  run();
+  pthread_kill(waiter.native_handle(), SIGTERM);  // wakes the waiter if the server stopped on its own
+  waiter.join();
+}
+
+}  // namespace server_common
