@@ -17,6 +17,7 @@ class LeaderBoardRow : public engine::Script<LeaderBoardRow> {
   engine::Ref<engine::Image> playerAvatar;
   engine::Ref<engine::Image> background;
   engine::Color ownRowColor{0.2f, 0.47f, 0.9f, 0.9f};
+  std::string playerId;  // the backend id of the row's player
 
   void setRank(const std::string& text);
   void setplayerName(const std::string& text);

@@ -13,5 +13,6 @@ class LeaderboardPanelsME : public engine::Script<LeaderboardPanelsME> {
   engine::Ref<engine::Text> RankText, NameText, ScoreText;
 
   void Start() override { Show(); }
+  // Reads the stored values again.
   void Show();
 };

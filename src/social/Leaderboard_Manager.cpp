@@ -47,6 +47,7 @@ void Leaderboard_Manager::ShowLeaderboardList() {
     if (!recordsHolder) return;
     recordsHolder->SetActive(true);
     if (recordsHolder->transform.childCount() == 0) GetLeaders();
+    if (myUnnyId.empty()) GetPlayer_Info();
     ShowEmptyMessage();
   });
 }
@@ -95,7 +96,9 @@ void Leaderboard_Manager::ResponseReceivedLeaders(const LeaderboardResponse& res
       const std::string rank = std::to_string(response.data.rank);
       if (playerRank) playerRank->text = rank;
       PlayerPrefs::SetString(prefs::keys::PlayerRank_ReadyText, rank);
+      if (mePanel) mePanel->Show();
     }
+    if (myUnnyId.empty()) GetPlayer_Info();
     ShowEmptyMessage();
   });
 }
@@ -108,6 +111,7 @@ void Leaderboard_Manager::FillRecord(const LeaderboardRecord& record) {
   row->setRank(std::to_string(record.rank));
   row->setplayerName(record.display_name);
   row->setplayerWins(social::FormatScore(record.score));
+  row->playerId = record.unny_id;
   if (!myUnnyId.empty() && record.unny_id == myUnnyId) row->Highlight();
   row->UrlToImage(record.avatar_url);
 }
@@ -120,6 +124,7 @@ void Leaderboard_Manager::PlayerPublicDataReceived(const PublicInfoResponse& res
     }
     Debug::Log("My name is " + response.display_name + " ; avatar = " + response.avatar_url.value_or(""));
     myUnnyId = response.unny_id;
+    HighlightOwnRow();
     for (const Ref<Text>& label : {playerName, playerName2}) {
       if (label) label->text = response.display_name;
     }
@@ -142,6 +147,15 @@ void Leaderboard_Manager::ClearRows() {
     row.transform.SetParent(nullptr);
     row.SetActive(false);
     Destroy(row);
+  }
+}
+
+void Leaderboard_Manager::HighlightOwnRow() {
+  if (!recordsHolder || myUnnyId.empty()) return;
+  Transform& holder = recordsHolder->transform;
+  for (int i = 0; i < holder.childCount(); ++i) {
+    auto* row = holder.GetChild(i).gameObject().GetComponent<LeaderBoardRow>();
+    if (row && row->playerId == myUnnyId) row->Highlight();
   }
 }
 

@@ -9,11 +9,13 @@
 // "PlayerRank_ReadyText" for the "me" panel), and the own row is found by
 // the player's backend id, not by a display name two players may share.
 // The list is fetched the first time it is shown, and again while it holds
-// no rows.
+// no rows; the profile too, until it came (the sign-in may finish after
+// the menu started).
 //
 // Scene data: newRecord (a row template carrying LeaderBoardRow),
 // recordsHolder, the profile's images and labels, `emptyMessage` (shown
-// while there are no rows), Leaderboard_Name.
+// while there are no rows), `mePanel` (shown again when the rank is
+// known), Leaderboard_Name.
 #include <optional>
 #include <string>
 
@@ -24,6 +26,7 @@
 #include "platform/state/ProcessState.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "social/LeaderboardPanelsME.h"
 
 class Leaderboard_Manager : public engine::Script<Leaderboard_Manager> {
  public:
@@ -33,6 +36,7 @@ class Leaderboard_Manager : public engine::Script<Leaderboard_Manager> {
   engine::Ref<engine::Image> MyProfilePic, MyProfilePic2;
   engine::Ref<engine::Text> playerName, playerName2, playerWins, playerRank;
   engine::Ref<engine::GameObject> emptyMessage;
+  engine::Ref<LeaderboardPanelsME> mePanel;
   std::string myUnnyId;  // the signed-in player's, once the profile came
 
   static inline engine::Ref<Leaderboard_Manager> inst;
@@ -54,6 +58,7 @@ class Leaderboard_Manager : public engine::Script<Leaderboard_Manager> {
 
  private:
   void ClearRows();
+  void HighlightOwnRow();
   void ShowEmptyMessage();
   // Runs `step`, logging "Kelm Leaderboard_Manager " and the failure.
   template <class Step>

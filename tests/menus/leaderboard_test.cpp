@@ -88,6 +88,7 @@ TEST_F(LeaderboardScreens, TheListShowsTheBoardInOrderWithThePlayersOwnRankRowAn
   EXPECT_EQ(TextAt("MyProfile/MyName"), "GUEST-424242");
   EXPECT_EQ(TextAt("MyProfile/MyBest"), "Wins : 55");
   EXPECT_FALSE(Active(std::string(kPanel) + "LeaderboardView/NoScores"));
+  EXPECT_EQ(TextAt("Me/MeRank"), "3");
 
   // Six letters whatever their bytes, then " ..".
   EXPECT_EQ(TextAt("TopThree/Place1/Name"), "Zoë-Mü ..");
@@ -101,7 +102,7 @@ TEST_F(LeaderboardScreens, TheListShowsTheBoardInOrderWithThePlayersOwnRankRowAn
   EXPECT_EQ(Rows().size(), 4u) << "a new list replaces the rows";
 
   ReopenMenu(game);
-  EXPECT_EQ(TextAt("Me/MeRank"), "3") << "the last rank the board gave";
+  EXPECT_EQ(TextAt("Me/MeRank"), "3") << "the last rank the board gave, at the next start";
   EXPECT_EQ(TextAt("Me/MeName"), "GUEST-424242");
   EXPECT_EQ(TextAt("Me/MeScore"), "SCORE:55");
 }

@@ -154,10 +154,10 @@ void Leaderboard(GameObject& components, Controllers c) {
                                  palette::kAccent);
   board->playerRank->bold = true;
 
-  GameObject* view = kit::Panel("LeaderboardView", *panel, Anchor::Center(), {0, -190}, {880, 860}, palette::kNight);
+  GameObject* view = kit::Panel("LeaderboardView", *panel, Anchor::Center(), {0, -160}, {880, 800}, palette::kNight);
   view->AddComponent<RectMask2D>();
   GameObject* rows = GameObject::Create("Rows", &view->transform);
-  RectTransform* content = kit::Rect(*rows, Anchor::Top(), {}, {880, 860});
+  RectTransform* content = kit::Rect(*rows, Anchor::Top(), {}, {880, 800});
   auto* stack = rows->AddComponent<VerticalLayoutGroup>();
   stack->paddingTop = 10;
   stack->spacing = 14;
@@ -170,13 +170,14 @@ void Leaderboard(GameObject& components, Controllers c) {
   empty->color = palette::kMuted;
   board->emptyMessage = &empty->gameObject();
 
-  GameObject* me = kit::Panel("Me", *panel, Anchor::Center(), {0, -700}, {880, 90}, palette::kShade);
+  GameObject* me = kit::Panel("Me", *panel, Anchor::Center(), {0, -625}, {880, 90}, palette::kShade);
   auto* mine = me->AddComponent<LeaderboardPanelsME>();
   mine->RankText = kit::Label("MeRank", *me, "", 40, Anchor::Center(), {-350, 0}, {160, 80}, palette::kAccent);
   mine->NameText = kit::Label("MeName", *me, "", 40, Anchor::Center(), {-60, 0}, {400, 80}, Color::white(),
                               TextAnchor::MiddleLeft);
   mine->ScoreText = kit::Label("MeScore", *me, "", 40, Anchor::Center(), {290, 0}, {280, 80}, Color::white(),
                                TextAnchor::MiddleRight);
+  board->mePanel = mine;
   panel->AddComponent<TopThree_JsonParser>();
   // The main screen's trophy opens the list as it slides the panel in.
   if (Transform* open = components.transform.Find("MainMenu/Leaderboard_Btn")) {
