@@ -117,7 +117,7 @@ GameObject* LeaderboardRowTemplate(GameObject& panel) {
 }
 
 // The first three places: pictures and names, the winner in the middle.
-void TopThree(GameObject& panel) {
+Top3_Manager* TopThree(GameObject& panel) {
   GameObject* podium = GameObject::Create("TopThree", &panel.transform);
   kit::Rect(*podium, Anchor::Top(), {0, -220}, {900, 360});
   auto* top3 = podium->AddComponent<Top3_Manager>();
@@ -132,6 +132,7 @@ void TopThree(GameObject& panel) {
         ->bold = true;
     top3->Top3Names[place] = kit::Label("Name", *slot, "-", 40, Anchor::Top(), {0, -220}, {280, 70}, Color::white());
   }
+  return top3;
 }
 
 // The player's profile over the list, the list in a masked viewport, and
@@ -140,7 +141,7 @@ void Leaderboard(GameObject& components, Controllers c) {
   MainMenu_SceneManager& p = c.panels;
   GameObject* panel = SlidingPanel("Leaderboard", components, "LEADERBOARD",
                                    {static_cast<float>(p.LeftTargetPosition), 0});
-  TopThree(*panel);
+  Top3_Manager* top3 = TopThree(*panel);
   auto* board = panel->AddComponent<Leaderboard_Manager>();
   GameObject* profile = kit::Panel("MyProfile", *panel, Anchor::Center(), {0, 330}, {880, 150}, palette::kShade);
   board->MyProfilePic = kit::Picture("MyPicture", *profile, kit::SpritePath("menu", "icon_profile"), Anchor::Center(),
@@ -153,6 +154,8 @@ void Leaderboard(GameObject& components, Controllers c) {
   board->playerRank = kit::Label("MyRank", *profile, "-", 60, Anchor::Center(), {320, -20}, {200, 80},
                                  palette::kAccent);
   board->playerRank->bold = true;
+  // A name changed in the kit's own screen shows wherever the menu shows the name.
+  top3->PlayerName = {c.menu.PlayerName, c.menu.PlayerName2, board->playerName};
 
   GameObject* view = kit::Panel("LeaderboardView", *panel, Anchor::Center(), {0, -160}, {880, 800}, palette::kNight);
   view->AddComponent<RectMask2D>();
