@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "autopilot/LaneRating.h"
+#include "autopilot/LobbyPilot.h"
 #include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -118,7 +119,10 @@ std::optional<SteeredCar> SplitScreenCar() {
 
 void Autopilot::Install() {
   Reset();
-  Engine::AddHook(Engine::Phase::Input, "Autopilot", [] { Steer(); });
+  Engine::AddHook(Engine::Phase::Input, "Autopilot", [] {
+    LobbyPilot::Press();
+    Steer();
+  });
 }
 
 void Autopilot::Reset() {
