@@ -7,10 +7,12 @@
 #include <functional>
 
 #include "localisation/LocalizationManager.h"
+#include "localisation/LanguageChoice.h"
 #include "localisation/SetArabicFont.h"
 #include "menus/MainMenu_SceneManager.h"
 #include "menus/PlayerName.h"
 #include "menus/ProgressSceneLoader.h"
+#include "monetisation/AdRewardTargets.h"
 #include "platform/app/Application.h"
 #include "platform/input/Input.h"
 #include "platform/log/Debug.h"
@@ -90,6 +92,10 @@ void MainMenuButtonManager::Awake() {
   Time::timeScale = 1;
   LocalizationManager::refreshPlayerDetails = [] {
     if (mainMenuButtonManager) mainMenuButtonManager->SetPlayerDetails();
+  };
+  // Coins from a watched video, a coin pack or a promo code show at once.
+  AdRewardTargets::UpdateScoreText = [] {
+    if (mainMenuButtonManager) mainMenuButtonManager->UpdateScoreText();
   };
 }
 
@@ -241,8 +247,11 @@ void MainMenuButtonManager::SelectedCarSettengsButton() {
   Show(CarContainerPanel, FlipKey(keys::OnOff_CarSelectionFeatureGame));
 }
 
-void MainMenuButtonManager::Settings_ArabicButton() { PlayerPrefs::SetString(keys::Current_Language, "Arabic"); }
-void MainMenuButtonManager::Settings_EnglishButton() { PlayerPrefs::SetString(keys::Current_Language, "English"); }
+// The choice goes under both keys, so the tables follow it too.
+void MainMenuButtonManager::Settings_ArabicButton() { localisation::RecordLanguage(localisation::GameLanguage::Arabic); }
+void MainMenuButtonManager::Settings_EnglishButton() {
+  localisation::RecordLanguage(localisation::GameLanguage::English);
+}
 void MainMenuButtonManager::ExitGame() { Application::Quit(); }
 
 void MainMenuButtonManager::DisableAllText() {
