@@ -9,6 +9,7 @@
 #include "localisation/LocalizationManager.h"
 #include "localisation/SetArabicFont.h"
 #include "menus/MainMenu_SceneManager.h"
+#include "monetisation/AdRewardTargets.h"
 #include "menus/PlayerName.h"
 #include "menus/ProgressSceneLoader.h"
 #include "platform/app/Application.h"
@@ -40,10 +41,6 @@ void Guarded(const std::function<void()>& step) {
 
 void SetText(const Ref<Text>& label, const std::string& value) {
   if (label) label->text = value;
-}
-
-void Show(const Ref<GameObject>& go, bool shown) {
-  if (go) go->SetActive(shown);
 }
 
 // Flips a "true"/"false" key and returns the new value: anything but "true" becomes "true".
@@ -91,6 +88,8 @@ void MainMenuButtonManager::Awake() {
   LocalizationManager::refreshPlayerDetails = [] {
     if (mainMenuButtonManager) mainMenuButtonManager->SetPlayerDetails();
   };
+  // A video watched in the menu pays its coins and refreshes the coin texts.
+  AdRewardTargets::UpdateScoreText = [] { mainMenuButtonManager->UpdateScoreText(); };
 }
 
 void MainMenuButtonManager::Start() {
@@ -105,7 +104,9 @@ void MainMenuButtonManager::Start() {
 void MainMenuButtonManager::OnEnable() { ShowLevelImages(); }
 
 void MainMenuButtonManager::OnDestroy() {
-  if (mainMenuButtonManager.get() == this) LocalizationManager::refreshPlayerDetails = nullptr;
+  if (mainMenuButtonManager.get() != this) return;
+  LocalizationManager::refreshPlayerDetails = nullptr;
+  AdRewardTargets::UpdateScoreText = nullptr;
 }
 
 void MainMenuButtonManager::Update() {

@@ -1,6 +1,7 @@
 #include "menus/MainMenu_SceneManager.h"
 
 #include "localisation/LocalizationManager.h"
+#include "menus/CarStoreButtons.h"
 #include "menus/MainMenuButtonManager.h"
 #include "menus/PlayerName.h"
 #include "menus/ProgressSceneLoader.h"
@@ -130,6 +131,7 @@ void MainMenu_SceneManager::CarShopIN() {
   IsCarShopIn = true;
   IsInMainMenu = false;
   SlideIn(CarShop);
+  if (CarStoreButtons* tabs = CarStoreButtons::inst.get()) tabs->CarPanelIn();
   MainScreenToTheLeft();
   RefreshAllTexts();
 }
