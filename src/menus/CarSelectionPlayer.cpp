@@ -64,8 +64,11 @@ void CarSelectionPlayer::Start() {
   SelectRider(PlayerSelectedCar, PlayerSelectedDriver);
   ResizeSelectidCar(PlayerSelectedCar);
   if (car) {
-    if (BoxCollider* old = car->GetComponent<BoxCollider>()) Destroy(old);
+    BoxCollider* old = car->GetComponent<BoxCollider>();
+    const int layer = old ? old->layer : 0;
+    if (old) Destroy(old);
     BoxCollider* fitted = car->AddComponent<BoxCollider>();
+    fitted->layer = layer;
     const SpritePtr& picture = CarPlayerSprites.at(static_cast<size_t>(PlayerSelectedCar));
     if (picture) fitted->size = {picture->worldSize().x, picture->worldSize().y, 1};
     ResizeBoxColliderForCars(*fitted);

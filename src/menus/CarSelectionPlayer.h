@@ -3,7 +3,7 @@
 // selection, before its first frame: the vehicle's picture and scale, its
 // shadow, the rider (cars 0 to 4) or the driver behind the windscreen
 // (cars 5 to 8) of the selected driver, a box collider fitted to the
-// picture, and the smoke points. A stored car outside the catalogue drives
+// picture in place of the car's own (on its layer), and the smoke points. A stored car outside the catalogue drives
 // the free car 9 (logged); the stored abilities are made those of the car
 // driven, so the run never drives another car's abilities.
 //

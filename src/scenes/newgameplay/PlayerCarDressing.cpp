@@ -10,7 +10,9 @@
 #include "menus/CarSelectionPlayer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Sprite.h"
+#include "platform/physics/Colliders3D.h"
 #include "scenes/kit/SceneKit.h"
+#include "scenes/newgameplay/RunLayers.h"
 #include "scenes/newgameplay/RunSceneParts.h"
 
 namespace scenes::run_parts {
@@ -55,6 +57,8 @@ void FitCollidersToOurArt(CarSelectionPlayer& dress) {
 
 GameObject* SelectedPlayerCar(const std::string& name, Vector3 at) {
   GameObject* car = CarFrame(name, "", at, {0.12f * kUnits, -0.14f * kUnits, 0.1f});
+  // Replaced by one fitted to the picture, on the same layer.
+  car->AddComponent<BoxCollider>()->layer = run_layers::PlayerCar;  // reads the "Way<n>" lane volumes
   GameObject* driver = kit::SpriteObject("DriverSprite", &car->transform, "", {}, Vector3::one(), kCarOrder + 1);
   auto* dress = car->AddComponent<CarSelectionPlayer>();
   dress->car = car;
