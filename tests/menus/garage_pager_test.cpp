@@ -58,7 +58,7 @@ TEST(GaragePager, ANewDragStopsASnapWhereItIs) {
   MenuGame game(dir, GarageSetup({}));
   OpenShop(game);
   ScrollSnapRect& cars = *ScrollSnapRect::scrollSnapRect;
-  game.Play(R"([{"click":"Next_Btn"}])", 0.05);
+  game.Play(R"([{"click":"NextCar_Btn"}])", 0.05);
   ASSERT_TRUE(cars.lerp);
   cars.OnBeginDrag({});
   const Vector2 stopped = cars.container->anchoredPosition;

@@ -80,7 +80,7 @@ TEST(GarageStore, ExactlyTheBalanceBuysAndBuyingAgainCostsNothing) {
   TempDir dir;
   MenuGame game(dir, GarageSetup({"MoneySocre1=int:150"}));
   OpenShop(game);
-  game.Play(R"([{"click":"Previous_Btn"}])", 0.8);  // from the first page it stays there
+  game.Play(R"([{"click":"PreviousCar_Btn"}])", 0.8);  // from the first page it stays there
   ASSERT_EQ(CarPage(), 0);
   game.Play(R"([{"click":"BuyThisCar_Btn"}])", 0.1);
   EXPECT_EQ(Coins(), 0);
@@ -123,7 +123,7 @@ TEST(GarageStore, BrowsingWithoutBuyingLeavesTheSelectedCarsAbilitiesStored) {
                                   "CarFixValue=int:5", "OilViscosityValue=int:6", "FulePowerValue_Slider=int:5",
                                   "FulePowerValue_Order=int:1"}));
   OpenShop(game);
-  game.Play(R"([{"click":"Next_Btn"},{"at":0.3,"click":"Next_Btn"},{"at":0.6,"click":"Next_Btn"}])", 1.4);
+  game.Play(R"([{"click":"NextCar_Btn"},{"at":0.3,"click":"NextCar_Btn"},{"at":0.6,"click":"NextCar_Btn"}])", 1.4);
   ASSERT_EQ(CarPage(), 3);
   EXPECT_EQ(ScrollSnapRect::CarFixValue, 10) << "the shown car's abilities";
   EXPECT_EQ(Active(std::string(kShop) + "CarPanel/CarFixRow/Gauge")->GetComponent<Slider>()->value(), 10);

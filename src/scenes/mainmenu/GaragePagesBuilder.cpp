@@ -45,10 +45,13 @@ PickerView ScrollView(const std::string& name, GameObject& panel) {
 }
 
 // Arrows, page icons and selection marker of a pager.
-void Furnish(SnapPager& pager, GameObject& panel, int pages, float iconSpacing, Ref<GameObject>& markerOn,
-             Ref<GameObject>& markerOff) {
-  pager.prevButton = &PictureButton("Previous_Btn", panel, "arrow_prev", {-450, kViewportY}, {110, 110})->gameObject();
-  pager.nextButton = &PictureButton("Next_Btn", panel, "arrow_next", {450, kViewportY}, {110, 110})->gameObject();
+// The arrows are named for their picker ("PreviousCar_Btn", "NextDriver_Btn").
+void Furnish(SnapPager& pager, GameObject& panel, const std::string& item, int pages, float iconSpacing,
+             Ref<GameObject>& markerOn, Ref<GameObject>& markerOff) {
+  pager.prevButton =
+      &PictureButton("Previous" + item + "_Btn", panel, "arrow_prev", {-450, kViewportY}, {110, 110})->gameObject();
+  pager.nextButton =
+      &PictureButton("Next" + item + "_Btn", panel, "arrow_next", {450, kViewportY}, {110, 110})->gameObject();
   pager.unselectedPage = Sprite::Load(ArtPath("page_dot"));
   pager.selectedPage = Sprite::Load(ArtPath("page_dot_current"));
   GameObject* icons = GameObject::Create("PageIcons", &panel.transform);
@@ -96,7 +99,7 @@ void BuildCarPage(GameObject& shop, CarStoreButtons& tabs, const NameLine& line)
                  size);
   }
   auto* cars = view.view->AddComponent<ScrollSnapRect>();
-  Furnish(*cars, panel->gameObject(), store::kCarCount, 44, cars->ChoosenCar_Select_on, cars->ChoosenCar_Select_off);
+  Furnish(*cars, panel->gameObject(), "Car", store::kCarCount, 44, cars->ChoosenCar_Select_on, cars->ChoosenCar_Select_off);
   cars->CarPriceText = line.price;
   cars->CarNameText = line.name;
   cars->SelectThisCarButton_base = line.selectButton;
@@ -113,7 +116,7 @@ void BuildDriverPage(GameObject& shop, CarStoreButtons& tabs, const NameLine& li
                  ArtPath("portrait_" + std::to_string(driver)), Anchor::Center(), {}, {380, 380});
   }
   auto* drivers = view.view->AddComponent<DriversScrollSnapRect>();
-  Furnish(*drivers, panel->gameObject(), store::kDriverCount, 60, drivers->ChoosenCar_Select_on,
+  Furnish(*drivers, panel->gameObject(), "Driver", store::kDriverCount, 60, drivers->ChoosenCar_Select_on,
           drivers->ChoosenCar_Select_off);
   drivers->DriverPriceText = line.price;
   drivers->DriverNameText = line.name;
