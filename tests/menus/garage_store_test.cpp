@@ -115,6 +115,27 @@ TEST(GarageStore, ABoughtDriverRidesTheSelectedBikeInTheRun) {
   EXPECT_EQ(PictureOf("PlayerCar/DriverSprite"), "resources/Sprites/_1/Rider-1.svg");
 }
 
+std::string ShownPrice() { return Active(std::string(kShop) + "NameLine/ItemPrice")->GetComponent<Text>()->text; }
+
+TEST(GarageStore, TheFreeCarAndDriverShowFreeAndOnlyTheSelectionIsMarked) {
+  TempDir dir;
+  MenuGame game(dir, GarageSetup({"DriverSelectedIS=int:2", "DriverPurchasedBefore2=int:1"}));
+  OpenShop(game);
+  ScrollSnapRect::scrollSnapRect->SetPage(9);
+  EXPECT_EQ(ShownPrice(), "FREE");
+  EXPECT_TRUE(Shown("CarPanel/Selected"));
+  MainMenuButtonManager::mainMenuButtonManager->Select_this_Car();
+  EXPECT_TRUE(Shown("SelectedSuccessfully"));
+  EXPECT_EQ(PlayerPrefs::GetInt("SelectedCarIS"), 9);
+  EXPECT_EQ(Stored(), *store::AbilitiesOf(9));
+
+  game.Play(R"([{"click":"DriversTab_Btn"}])", 0.8);
+  EXPECT_EQ(ShownPrice(), "FREE");
+  EXPECT_TRUE(Shown("PlayerPanel/NotSelected")) << "driver 2 is the selected one";
+  DriversScrollSnapRect::scrollSnapRect->SetPage(7);
+  EXPECT_EQ(ShownPrice(), "2100");
+}
+
 // Browsing shows a car's abilities and stores nothing: the run drives the
 // abilities of the selected car.
 TEST(GarageStore, BrowsingWithoutBuyingLeavesTheSelectedCarsAbilitiesStored) {
