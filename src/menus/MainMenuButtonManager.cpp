@@ -10,9 +10,9 @@
 #include "localisation/LanguageChoice.h"
 #include "localisation/SetArabicFont.h"
 #include "menus/MainMenu_SceneManager.h"
-#include "monetisation/AdRewardTargets.h"
 #include "menus/PlayerName.h"
 #include "menus/ProgressSceneLoader.h"
+#include "monetisation/AdRewardTargets.h"
 #include "platform/app/Application.h"
 #include "platform/input/Input.h"
 #include "platform/log/Debug.h"
@@ -89,8 +89,10 @@ void MainMenuButtonManager::Awake() {
   LocalizationManager::refreshPlayerDetails = [] {
     if (mainMenuButtonManager) mainMenuButtonManager->SetPlayerDetails();
   };
-  // A video watched in the menu pays its coins and refreshes the coin texts.
-  AdRewardTargets::UpdateScoreText = [] { mainMenuButtonManager->UpdateScoreText(); };
+  // Coins from a watched video, a coin pack or a promo code show at once.
+  AdRewardTargets::UpdateScoreText = [] {
+    if (mainMenuButtonManager) mainMenuButtonManager->UpdateScoreText();
+  };
 }
 
 void MainMenuButtonManager::Start() {

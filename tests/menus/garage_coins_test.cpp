@@ -14,8 +14,8 @@ TEST(GarageCoins, TheRewardedVideoCreditsItsCoinsOnceAndRefreshesTheThreeCoinTex
   OpenShop(game);
   game.Play(R"([{"click":"CoinsTab_Btn"}])", 0.8);
   EXPECT_FALSE(Shown("BottomButtons"));
-  EXPECT_TRUE(Shown("CoinPanel/CoinPacks")) << "the coin packs' place";
-  EXPECT_TRUE(Shown("CoinPanel/AdRemoval")) << "the ad removal's place";
+  EXPECT_TRUE(Shown("CoinPanel/CoinPacks/CoinPack1_Btn"));
+  EXPECT_TRUE(Shown("CoinPanel/CoinPacks/AdFree_Btn"));
   EXPECT_EQ(AnchoredAt(std::string(kShop) + "CoinPanel"), Vector2(0, 0));
   EXPECT_EQ(AnchoredAt(std::string(kShop) + "CarPanel"), Vector2(-2000, 0));
 
