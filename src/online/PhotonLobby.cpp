@@ -16,6 +16,7 @@ void PhotonLobby::Start() {
   inst = this;
   // The waiting room shows both players by name.
   RoomClient::SetNickName(online::ChosenNickName());
+  RoomClient::SetGameVersion(std::to_string(gameVersion));
   StartCoroutine(online::ConnectOrReuse([this] { OnConnectedToMaster(); }));
 }
 

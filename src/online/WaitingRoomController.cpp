@@ -40,7 +40,12 @@ void WaitingRoomController::Awake() {
 void WaitingRoomController::OnEnable() { RoomClient::AddCallbackTarget(this); }
 void WaitingRoomController::OnDisable() { RoomClient::RemoveCallbackTarget(this); }
 
-void WaitingRoomController::Start() { PlayerCountUpdate(); }
+// Players who came in together (the friend lobby's start) get the
+// master's timer as a newcomer does.
+void WaitingRoomController::Start() {
+  PlayerCountUpdate();
+  if (playerCount > 1) SendTimer();
+}
 
 void WaitingRoomController::PlayerCountUpdate() {
   const CurrentRoom* room = RoomClient::currentRoom();
@@ -68,6 +73,10 @@ void WaitingRoomController::PlayerCountUpdate() {
 void WaitingRoomController::OnPlayerEnteredRoom(const NetPlayer&) {
   PlayerPrefs::SetString(keys::PhotonPlayerName, PlayerPrefs::GetString(keys::PhotonSharedPlayerName));
   PlayerCountUpdate();
+  SendTimer();
+}
+
+void WaitingRoomController::SendTimer() {
   if (RoomClient::IsMasterClient() && myPhotonView) {
     myPhotonView->RPC("RPC_SyncTimer", RpcTarget::Others, {NetValue(static_cast<double>(timerToStartGame))});
   }

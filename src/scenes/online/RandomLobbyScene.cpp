@@ -25,6 +25,7 @@ void BuildPhotonRandomGameScene() {
   GameObject* lobbyObject = GameObject::Create("PhotonLobby");
   auto* lobby = lobbyObject->AddComponent<PhotonLobby>();
   lobby->roomSize = 2;
+  lobby->gameVersion = 1;
   lobbyObject->AddComponent<RoomController>();
 
   GameObject* start = parts::Card("MainMenu", *canvas, "FIND AN OPPONENT", {0, 0});
