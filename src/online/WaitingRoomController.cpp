@@ -130,9 +130,10 @@ void WaitingRoomController::StartGame() {
   RoomClient::LoadLevel(RoomController::MultiplayerSceneName);
 }
 
+// The controller lives across loads for the race only: going home takes it along.
 void WaitingRoomController::DelayCancel() {
   online::LeaveRoomAndLobby();
-  StartCoroutine(online::HomeButton_DisconnectAndLoad());
+  StartCoroutine(online::HomeButton_DisconnectAndLoad([this] { Destroy(&gameObject()); }));
 }
 
 int WaitingRoomController::RoomNameDigits(const std::string& name) {

@@ -5,10 +5,13 @@
 // profile: that is the next launch of the same installation.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -34,21 +37,29 @@ class MenuGame {
     std::string scene;                    // empty: the game's start scene
     std::vector<std::string> prefs = {};  // KEY=TYPE:VALUE, as --pref takes them
     bool internet = true;
+    std::vector<std::pair<std::string, std::string>> settings = {};  // as --set
+    // Frames paced to the wall clock, as with --realtime, for a game that
+    // talks to a server between its frames.
+    bool realtime = false;
+    uint64_t seed = 3;
   };
 
   MenuGame(const TempDir& profile, const Setup& setup) {
     app::Options options;
     options.headless = true;
     options.scene = setup.scene;
-    options.seed = 3;
+    options.seed = setup.seed;
+    options.realtime = setup.realtime;
     options.profile = profile.file("profile");
     options.settings.push_back({"internetReachable", setup.internet ? "true" : "false"});
+    options.settings.insert(options.settings.end(), setup.settings.begin(), setup.settings.end());
     for (const std::string& text : setup.prefs) {
       std::string error;
       auto preset = app::ParsePrefPreset(text, error);
       EXPECT_TRUE(preset) << error;
       if (preset) options.prefs.push_back(*preset);
     }
+    realtime_ = setup.realtime;
     Screen::SetSize(1080, 1920);
     std::string error;
     EXPECT_TRUE(app::Boot(options, error)) << error;
@@ -72,6 +83,9 @@ class MenuGame {
   }
   bool PlayUntil(const std::function<bool()>& done, double seconds) { return Run(seconds, done); }
 
+  // Runs after every frame (a test's other phone is serviced there).
+  std::function<void()> betweenFrames;
+
   static std::string Scene() { return SceneManager::activeSceneName(); }
 
  private:
@@ -85,13 +99,17 @@ class MenuGame {
   }
   bool Run(double seconds, const std::function<bool()>& done) {
     const long frames = std::lround(seconds * 60.0);
+    auto next = std::chrono::steady_clock::now();
     for (long f = 0; f < frames; ++f) {
       if (done()) return true;
       Engine::Frame(1.0f / 60.0f);
+      if (betweenFrames) betweenFrames();
+      if (realtime_) std::this_thread::sleep_until(next += std::chrono::microseconds(16667));
       if (script_ && script_->stopRequested()) break;
     }
     return done();
   }
+  bool realtime_ = false;
   std::optional<app::ScenarioScript> script_;
 };
 

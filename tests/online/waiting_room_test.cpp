@@ -3,7 +3,9 @@
 // a departure names the player who left.
 #include "OnlineGame.h"
 
+#include "online/GameSetupController.h"
 #include "online/WaitingRoomController.h"
+#include "platform/rooms/NetworkView.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/rooms/RoomClient.h"
 
@@ -47,6 +49,12 @@ TEST(WaitingRoom, TheMasterMayStartOnlyWhileTheOpponentIsInAndADepartureNamesWho
   game.Play(0.1, {&ann});
   EXPECT_EQ(TextOf(At("OtherPlayerLeft")), "Ann has left");
   EXPECT_EQ(Active(At("PlayButton")), nullptr) << "no race alone after the opponent left";
+
+  game.Script(R"([{"click":"WaitingCanvas/Home_Btn"}])");
+  ASSERT_TRUE(game.PlayUntil([] { return OnlineGame::Scene() == "MainMenu"; }, 3, {&ann}));
+  game.Play(0.1);
+  EXPECT_FALSE(RoomClient::IsConnected());
+  EXPECT_EQ(Active("WaitingRoomController"), nullptr) << "the waiting room stays behind";
 }
 
 // The master's call can reach a newcomer in the same packet burst as its
@@ -75,6 +83,29 @@ TEST(WaitingRoom, TheNewcomerTakesTheMastersTimerEvenWhenItCameWithTheArrival) {
   EXPECT_FALSE(RoomClient::IsMasterClient());
   EXPECT_EQ(Active(At("PlayButton")), nullptr) << "the start is the master's";
   EXPECT_EQ(PlayerPrefs::GetInt("PhotonRoomName"), 77);
+}
+
+// In the race each phone makes its own networked car from the shared template.
+TEST(GameSetup, EachPhoneMakesItsOwnCarFromThePhotonPlayerTemplate) {
+  RoomsProcess server;
+  RawClient ann(server.port());
+  ann.Greet("Ann");
+  ann.Send(rooms::CreateRoom{"Room5", 2, true, true});
+  ann.Next<rooms::Joined>();
+  TempDir dir;
+  OnlineGame game(dir, {.scene = "PhotonRandom_GameScene", .roomsPort = server.port()});
+  ASSERT_TRUE(game.PlayUntil([] { return OnlineGame::Scene() == "WaitingScene"; }, 5, {&ann}));
+
+  GameObject* car = GameObject::CreateTemplate("PhotonPlayer");
+  car->AddComponent<NetworkView>();
+  RoomClient::RegisterTemplate("PhotonPrefabs/PhotonPlayer", *car);
+  GameObject::Create("GameSetup")->AddComponent<GameSetupController>();
+  game.Play(0.1, {&ann});
+  rooms::Instantiated made = ann.Next<rooms::Instantiated>();
+  EXPECT_EQ(made.templatePath, "PhotonPrefabs/PhotonPlayer");
+  EXPECT_EQ(made.position, (rooms::Vec3{0, 0, 0}));
+  EXPECT_EQ(made.owner, RoomClient::LocalPlayer().actorNumber);
+  EXPECT_EQ(Logged("Creating Player"), 1);
 }
 
 TEST(WaitingRoom, RoomNameDigitsAndTheTimerFormat) {
