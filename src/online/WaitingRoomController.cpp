@@ -1,5 +1,6 @@
 #include "online/WaitingRoomController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -32,7 +33,18 @@ void WaitingRoomController::Awake() {
   // this scene runs at the next input moment, before the components' Start.
   myPhotonView = gameObject().GetComponent<NetworkView>();
   if (myPhotonView) {
-    myPhotonView->RegisterRpc("RPC_SyncTimer", [this](const RpcArgs& args) { RPC_SyncTimer(args.Float(0)); });
+    myPhotonView->RegisterRpc("RPC_SyncTimer", [this](const RpcArgs& args) {
+      // The timer is the master's to give; another player's is ignored.
+      const CurrentRoom* room = RoomClient::currentRoom();
+      const bool fromMaster = room && std::any_of(room->players.begin(), room->players.end(), [&](const NetPlayer& p) {
+        return p.actorNumber == args.sender() && p.isMasterClient && !p.isLocal;
+      });
+      if (!fromMaster) {
+        Debug::LogWarning("RPC_SyncTimer from player " + std::to_string(args.sender()) + ", not the master: ignored");
+        return;
+      }
+      RPC_SyncTimer(args.Float(0));
+    });
   }
   ResetTimer();
 }

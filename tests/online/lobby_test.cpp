@@ -131,6 +131,35 @@ INSTANTIATE_TEST_SUITE_P(
                     "JoinRoomSearch", "RoomClosed", rooms::Failure::Closed}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The friend lobby's home keeps the connection, and its room panel's back
+// reloads the lobby while the room is being left: the lobby opened again
+// carries on from the open connection (the service greets it only once).
+TEST(FriendLobby, ALobbyOpenedAgainOnTheOpenConnectionCarriesOn) {
+  RoomsProcess server;
+  TempDir dir;
+  OnlineGame game(dir, {.scene = "PhotonFriend_GameScene", .roomsPort = server.port()});
+  const std::string ok = "LobbyCanvas/ChangePlayerName/NameOk_Btn";
+  ASSERT_TRUE(game.PlayUntil([&] { return Active(ok) != nullptr; }, 5));
+  game.Script(R"([{"wait":0.6,"click":"LobbyCanvas/Home_Btn"}])");
+  ASSERT_TRUE(game.PlayUntil([] { return OnlineGame::Scene() == "MainMenu"; }, 3));
+  EXPECT_TRUE(RoomClient::IsConnected());
+  SceneManager::LoadScene("PhotonFriend_GameScene");
+  ASSERT_TRUE(game.PlayUntil([&] { return Active(ok) != nullptr; }, 3)) << "home and back again";
+
+  game.Script(R"([{"wait":0.6,"click":"LobbyCanvas/ChangePlayerName/NameOk_Btn"},
+                  {"wait":0.6,"click":"LobbyCanvas/MainMenu/CreateRoom_Btn"},
+                  {"wait":0.6,"text":"Tom","into":"LobbyCanvas/CreateRoom/RoomNameInput"},
+                  {"wait":0.2,"click":"LobbyCanvas/CreateRoom/CreateRoomConfirm_Btn"}])");
+  ASSERT_TRUE(game.PlayUntil([] { return AnchoredAt("LobbyCanvas/RoomPanel") == Vector2(0, 0); }, 5));
+  EXPECT_EQ(TextOf("LobbyCanvas/RoomPanel/RoomNameDisplay"), "Tom");
+  EXPECT_NE(Active("LobbyCanvas/RoomPanel/StartGame_Btn"), nullptr) << "the maker is the master";
+  game.Script(R"([{"click":"LobbyCanvas/RoomPanel/RoomBack_Btn"}])");
+  game.Play(0.1);
+  EXPECT_EQ(SceneManager::loadedScenes().size(), 4u) << "the lobby loaded again";
+  ASSERT_TRUE(game.PlayUntil([&] { return Active(ok) != nullptr; }, 3)) << "back from the room";
+  EXPECT_FALSE(RoomClient::InRoom());
+}
+
 TEST(FriendLobby, AFriendWhoNeverTypedANameIsAPlayerNumberAndATypedNameIsKept) {
   RoomsProcess server;
   TempDir dir;

@@ -44,6 +44,13 @@ TEST(WaitingRoom, TheMasterMayStartOnlyWhileTheOpponentIsInAndADepartureNamesWho
   EXPECT_EQ(std::holds_alternative<double>(sent) ? std::get<double>(sent) : static_cast<double>(std::get<std::int64_t>(sent)),
             10.0);
 
+  // Only the master's timer counts: a call from the other player is ignored.
+  const std::string before = TextOf(At("Timer"));
+  ann.Send(rooms::Rpc{1, "RPC_SyncTimer", rooms::RpcTarget::Others, {99.0}});
+  game.Play(0.2, {&ann});
+  EXPECT_EQ(TextOf(At("Timer")).size(), 2u) << TextOf(At("Timer"));
+  EXPECT_LE(std::stoi(TextOf(At("Timer"))), std::stoi(before));
+
   ann.Send(rooms::LeaveRoom{});
   ASSERT_TRUE(game.PlayUntil([] { return TextOf(At("PlayerCount")) == "1 : 2"; }, 3, {&ann}));
   game.Play(0.1, {&ann});
