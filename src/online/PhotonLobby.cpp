@@ -65,6 +65,7 @@ Routine PhotonLobby::GiveUp() {
 }
 
 void PhotonLobby::DelayCancel() {
+  StopAllCoroutines();  // a retry under way does not ask once the player has left
   if (delayCancelButton) delayCancelButton->SetActive(false);
   if (delayStartButton) delayStartButton->SetActive(true);
   online::LeaveRoomAndLobby();
