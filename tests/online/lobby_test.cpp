@@ -166,6 +166,7 @@ TEST(FriendLobby, AFriendWhoNeverTypedANameIsAPlayerNumberAndATypedNameIsKept) {
   {
     OnlineGame game(dir, {.scene = "PhotonFriend_GameScene", .roomsPort = server.port()});
     ASSERT_TRUE(game.PlayUntil([] { return Active("LobbyCanvas/ChangePlayerName/NameOk_Btn") != nullptr; }, 5));
+    EXPECT_EQ(Active("LobbyCanvas/ChangePlayerName/Connecting"), nullptr) << "connected";
     const std::string offered = RoomClient::NickName();
     EXPECT_EQ(offered.rfind("Player ", 0), 0u) << offered;
     EXPECT_EQ(TextOf("LobbyCanvas/ChangePlayerName/NameInput/Text"), offered);

@@ -84,7 +84,8 @@ void NamePanel(GameObject& canvas, VsFriend_SceneManager& panels, CustomMatchmak
                                     palette::kGo),
                      panels, &VsFriend_SceneManager::ChangePlayerNameButton);
   ok->gameObject().SetActive(false);  // until connected
-  kit::Label("Connecting", *panel, "CONNECTING…", 52, Anchor::Center(), {0, -300}, {820, 100}, palette::kMuted);
+  lobby.connectingNotice = &kit::Label("Connecting", *panel, "CONNECTING…", 52, Anchor::Center(), {0, -100},
+                                       {820, 100}, palette::kMuted)->gameObject();
   lobby.playerNameInput = field;
   lobby.lobbyConnectButton = &ok->gameObject();
   panels.ChangePlayerName = RectOf(panel);
