@@ -8,6 +8,8 @@
 #include <fstream>
 
 #include "GameProcess.h"
+#include "platform/scene/SceneManager.h"
+#include "scenes/GameScenes.h"
 #include "support/RawClient.h"
 #include "support/RoomsProcess.h"
 #include "support/RunGame.h"
@@ -56,6 +58,12 @@ bool LoadedScene(const json& report, const std::string& scene) {
   return false;
 }
 
+// Whether this build of the game has the scene (the race comes with its own change).
+bool GameHasScene(const std::string& scene) {
+  scenes::RegisterGameScenes();
+  return engine::SceneManager::Has(scene);
+}
+
 json ReportOf(const Phone& phone) {
   std::ifstream in(phone.report);
   std::stringstream text;
@@ -79,6 +87,9 @@ void ExpectBothRaced(const json& master, const json& other, const std::string& m
   const std::string race = "Loading the room's scene \"MultiplayerScene\"";
   EXPECT_TRUE(Has(masterLog, race));
   EXPECT_TRUE(Has(otherLog, race));
+  if (GameHasScene("MultiplayerScene")) {
+    for (const json* report : {&master, &other}) EXPECT_TRUE(LoadedScene(*report, "MultiplayerScene"));
+  }
 }
 
 TEST(TwoPhones, MeetByRandomMatchAndRace) {
