@@ -1,6 +1,7 @@
 // Two copies of the game, each its own headless process, meet through the
-// real room server: by random match (the demo driver presses what a player
-// would) and through a friend's room found by its name (scenario scripts).
+// real room server: by random match and in the friend lobby (the demo
+// driver presses what a player would), and through a friend's room found by
+// its name (scenario scripts).
 // Both reach the waiting room, see each other's names and the master's
 // timer, and the master's start moves both to the race.
 #include <gtest/gtest.h>
@@ -92,6 +93,23 @@ void ExpectBothRaced(const json& master, const json& other, const std::string& m
   }
 }
 
+// True once the lobby lists a room with one player in it (within 10 s).
+bool SomeoneWaitsInARoom(const RoomsProcess& server) {
+  RawClient watcher(server.port());
+  watcher.Greet("watcher");
+  watcher.Send(rooms::JoinLobby{});
+  for (int i = 0; i < 100; ++i) {
+    for (const rooms::ServerMessage& m : watcher.Drain(std::chrono::milliseconds(100))) {
+      if (auto* list = std::get_if<rooms::RoomList>(&m)) {
+        for (const rooms::RoomInfo& room : list->rooms) {
+          if (room.players == 1) return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
 TEST(TwoPhones, MeetByRandomMatchAndRace) {
   RoomsProcess server;
   TempDir dir;
@@ -101,18 +119,7 @@ TEST(TwoPhones, MeetByRandomMatchAndRace) {
                     ann.output);
   // The second phone searches once the first one waits in its room, as a
   // player who starts later would (two searches at once may each make a room).
-  RawClient watcher(server.port());
-  watcher.Greet("watcher");
-  watcher.Send(rooms::JoinLobby{});
-  bool waiting = false;
-  for (int i = 0; i < 100 && !waiting; ++i) {
-    for (const rooms::ServerMessage& m : watcher.Drain(std::chrono::milliseconds(100))) {
-      if (auto* list = std::get_if<rooms::RoomList>(&m)) {
-        for (const rooms::RoomInfo& room : list->rooms) waiting |= room.players == 1;
-      }
-    }
-  }
-  ASSERT_TRUE(waiting) << "the first phone made no room";
+  ASSERT_TRUE(SomeoneWaitsInARoom(server)) << "the first phone made no room";
   GameProcess second(Args(server, "PhotonRandom_GameScene", bob, 2,
                           {"--autopilot", "--pref", "NickName=string:Bob"}),
                      bob.output);
@@ -153,6 +160,24 @@ TEST(TwoPhones, MeetInAFriendsRoomFoundByItsNameAndRace) {
   const json annReport = ReportOf(ann), bobReport = ReportOf(bob);
   ExpectBothRaced(annReport, bobReport, "Ann", "Bob");
   EXPECT_TRUE(Has(LogOf(bobReport), "This room exists !"));
+}
+
+// The demo driver in the friend lobby: the first copy opens a room named
+// after its player, the second joins it from the list.
+TEST(TwoPhones, TheDemoDriverMeetsThroughTheFriendLobbyAndRaces) {
+  RoomsProcess server;
+  TempDir dir;
+  const Phone ann = PhoneIn(dir, "ann"), bob = PhoneIn(dir, "bob");
+  GameProcess first(Args(server, "PhotonFriend_GameScene", ann, 1, {"--autopilot", "--pref", "NickName=string:Ann"}),
+                    ann.output);
+  ASSERT_TRUE(SomeoneWaitsInARoom(server)) << "the first phone made no room";
+  GameProcess second(Args(server, "PhotonFriend_GameScene", bob, 2, {"--autopilot", "--pref", "NickName=string:Bob"}),
+                     bob.output);
+  ASSERT_EQ(first.Wait(std::chrono::seconds(kSeconds + 30)), 0);
+  ASSERT_EQ(second.Wait(std::chrono::seconds(30)), 0);
+  const json annReport = ReportOf(ann), bobReport = ReportOf(bob);
+  ExpectBothRaced(annReport, bobReport, "Ann", "Bob");
+  EXPECT_TRUE(Has(LogOf(annReport), "---------- Room Name ------------Ann's room"));
 }
 
 }  // namespace
