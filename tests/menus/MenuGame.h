@@ -37,7 +37,7 @@ class MenuGame {
     std::string scene;                    // empty: the game's start scene
     std::vector<std::string> prefs = {};  // KEY=TYPE:VALUE, as --pref takes them
     bool internet = true;
-    std::vector<std::pair<std::string, std::string>> settings = {};  // as --set
+    std::vector<std::pair<std::string, std::string>> settings = {};  // as --set takes them
     // Frames paced to the wall clock, as with --realtime, for a game that
     // talks to a server between its frames.
     bool realtime = false;
@@ -52,7 +52,7 @@ class MenuGame {
     options.realtime = setup.realtime;
     options.profile = profile.file("profile");
     options.settings.push_back({"internetReachable", setup.internet ? "true" : "false"});
-    options.settings.insert(options.settings.end(), setup.settings.begin(), setup.settings.end());
+    for (const auto& setting : setup.settings) options.settings.push_back(setting);
     for (const std::string& text : setup.prefs) {
       std::string error;
       auto preset = app::ParsePrefPreset(text, error);
