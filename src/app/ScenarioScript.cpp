@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/io/ReadFile.h"
 #include "platform/json/BoundedJson.h"
 #include "platform/log/Debug.h"
@@ -134,6 +135,11 @@ std::optional<ScenarioScript> ScenarioScript::Parse(const std::string& text, std
         return std::nullopt;
       }
     }
+    if (j.contains("load")) {
+      ++actions;
+      s.action = ScriptStep::Action::Load;
+      if (!string("load", s.target)) return std::nullopt;
+    }
     if (j.contains("stop")) {
       ++actions;
       if (!j["stop"].is_boolean()) {
@@ -144,7 +150,7 @@ std::optional<ScenarioScript> ScenarioScript::Parse(const std::string& text, std
       s.action = j["stop"].get<bool>() ? ScriptStep::Action::Stop : ScriptStep::Action::None;
     }
     if (actions != 1) {
-      error = where + "needs exactly one of touch, click, key, text or stop";
+      error = where + "needs exactly one of touch, click, key, text, load or stop";
       return std::nullopt;
     }
     script.steps_.push_back(std::move(s));
@@ -215,6 +221,7 @@ void ScenarioScript::Act(const ScriptStep& s) {
       }
       break;
     }
+    case ScriptStep::Action::Load: engine::SceneManager::LoadScene(s.target); break;
     case ScriptStep::Action::Stop: stop_ = true; break;
     case ScriptStep::Action::None: break;
   }

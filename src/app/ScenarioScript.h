@@ -8,6 +8,7 @@
 //   {"click":"Resume_Btn"}     presses the named active, interactable button
 //   {"key":"Escape"}           presses and releases a key
 //   {"text":"Tom","into":"NameField"}  types into an input field
+//   {"load":"MultiplayerScene"} loads a scene, as a menu button would
 //   {"stop":true}              ends the run ({"stop":false} only waits)
 // Objects are named by name or by path from the scene root. Times are 0 to a
 // week, touch fractions within a screen beyond each edge, fingers 0 to 9;
@@ -21,7 +22,7 @@
 namespace app {
 
 struct ScriptStep {
-  enum class Action { Touch, Click, Key, Text, Stop, None };
+  enum class Action { Touch, Click, Key, Text, Load, Stop, None };
   double at = 0;
   std::string when;
   double wait = 0;
@@ -29,7 +30,7 @@ struct ScriptStep {
   std::string touchPhase;
   float x = 0, y = 0;
   int finger = 0;
-  std::string target;  // click: the button; text: the field
+  std::string target;  // click: the button; text: the field; load: the scene
   engine::KeyCode key = engine::KeyCode::None;
   std::string text;
 };

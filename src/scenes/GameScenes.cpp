@@ -4,12 +4,13 @@
 #include "scenes/bluetooth/BluetoothScenes.h"
 #include "scenes/gamemode1inverse/GameMode1InverseScene.h"
 #include "scenes/mainmenu/MainMenuScene.h"
+#include "scenes/multiplayer/MultiplayerScene.h"
 #include "scenes/newgameplay/NewGamePlayScene.h"
 #include "scenes/unnynet/UnnyNetExampleScene.h"
 
 namespace scenes {
 
-// The online scenes are registered by their own builders; until then their
+// The online lobbies are registered by their own builders; until then their
 // buttons log that the scene is missing and the menu stays.
 void RegisterGameScenes() {
   engine::SceneManager::Register(kStartSceneName, BuildStartScene);
@@ -19,6 +20,7 @@ void RegisterGameScenes() {
   engine::SceneManager::Register("BluetoothInverseMode", BuildBluetoothInverseModeScene, BluetoothScenePictures());
   engine::SceneManager::Register("MainMenu", BuildMainMenuScene, MainMenuPictures());
   engine::SceneManager::Register("UnnyNet_Example", BuildUnnyNetExampleScene);
+  engine::SceneManager::Register("MultiplayerScene", BuildMultiplayerScene, MultiplayerScenePictures());
 }
 
 }  // namespace scenes
