@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "autopilot/LaneRating.h"
+#include "autopilot/LobbyPilot.h"
 #include "online/PhotonPlayerMovement.h"
 #include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
@@ -140,7 +141,10 @@ std::optional<SteeredCar> SplitScreenCar() {
 
 void Autopilot::Install() {
   Reset();
-  Engine::AddHook(Engine::Phase::Input, "Autopilot", [] { Steer(); });
+  Engine::AddHook(Engine::Phase::Input, "Autopilot", [] {
+    LobbyPilot::Press();
+    Steer();
+  });
 }
 
 void Autopilot::Reset() {

@@ -31,11 +31,9 @@ void LocalizationManager::Awake() {
     return;
   }
   instance = this;
-  if (PlayerPrefs::HasKey(keys::LanguageIndex)) {
-    languageIndex = PlayerPrefs::GetInt(keys::LanguageIndex);
-  } else {
-    PlayerPrefs::SetInt(keys::LanguageIndex, languageIndex);
-  }
+  const localisation::GameLanguage language = localisation::ChosenLanguage();
+  localisation::RecordLanguage(language);
+  languageIndex = localisation::IndexOf(language);
   LoadLocalizeText(fileName);
 }
 
@@ -101,8 +99,20 @@ int LocalizationManager::GetCurrentLanguage() { return PlayerPrefs::GetInt(keys:
 
 void LocalizationManager::ChangeLanguage(int langIndex) {
   languageIndex = langIndex;
-  PlayerPrefs::SetInt(keys::LanguageIndex, languageIndex);
+  if (langIndex == 0 || langIndex == 1) {
+    localisation::RecordLanguage(static_cast<localisation::GameLanguage>(langIndex));
+  } else {
+    PlayerPrefs::SetInt(keys::LanguageIndex, languageIndex);
+  }
   ChangeAllTexts();
+}
+
+void LocalizationManager::UseLanguage(localisation::GameLanguage language) {
+  localisation::RecordLanguage(language);
+  LocalizationManager* manager = instance.get();
+  if (manager && manager->languageIndex != localisation::IndexOf(language)) {
+    manager->ChangeLanguage(localisation::IndexOf(language));
+  }
 }
 
 void LocalizationManager::ChangeIndex() {

@@ -4,8 +4,12 @@
 // assets, answers lookups in the current language and refreshes every
 // key-based label (LocalizedText) on demand.
 //
-// Scene data: languageIndex (the index written on a fresh installation),
-// fileName, arabicFont, englishFont (labels take their fonts from
+// The index follows the game's one language choice
+// (localisation/LanguageChoice.h): at creation it is the saved choice, or on
+// a fresh installation the system language, recorded under both keys; every
+// change of the index records the choice under both keys too.
+//
+// Scene data: languageIndex (unused: the choice decides), fileName, arabicFont, englishFont (labels take their fonts from
 // SetArabicFont and their own englishFont, not from these).
 //
 // Button operations: ChangeIndex, ChangeAllTexts, DoLocalizationAgain.
@@ -13,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "localisation/LanguageChoice.h"
 #include "localisation/LocalizedTextManager.h"
 #include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
@@ -56,7 +61,11 @@ class LocalizationManager : public engine::Script<LocalizationManager> {
   static int GetCurrentLanguage();
   bool GetIsReady() const { return isReady; }
 
+  // Sets the index (both keys for 0 and 1) and refreshes every label.
   void ChangeLanguage(int langIndex);
+  // Records `language` as the game's choice and, when the manager in use
+  // shows another one, switches it (refreshing every label).
+  static void UseLanguage(localisation::GameLanguage language);
   // 0 -> 1; 1 or anything else -> 0.
   void ChangeIndex();
   // Every live key-based label, then the menu's rank texts.

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "localisation/LocalizationManager.h"
+#include "localisation/LanguageChoice.h"
 #include "localisation/SetArabicFont.h"
 #include "menus/MainMenu_SceneManager.h"
 #include "menus/PlayerName.h"
@@ -241,8 +242,11 @@ void MainMenuButtonManager::SelectedCarSettengsButton() {
   Show(CarContainerPanel, FlipKey(keys::OnOff_CarSelectionFeatureGame));
 }
 
-void MainMenuButtonManager::Settings_ArabicButton() { PlayerPrefs::SetString(keys::Current_Language, "Arabic"); }
-void MainMenuButtonManager::Settings_EnglishButton() { PlayerPrefs::SetString(keys::Current_Language, "English"); }
+// The choice goes under both keys, so the tables follow it too.
+void MainMenuButtonManager::Settings_ArabicButton() { localisation::RecordLanguage(localisation::GameLanguage::Arabic); }
+void MainMenuButtonManager::Settings_EnglishButton() {
+  localisation::RecordLanguage(localisation::GameLanguage::English);
+}
 void MainMenuButtonManager::ExitGame() { Application::Quit(); }
 
 void MainMenuButtonManager::DisableAllText() {

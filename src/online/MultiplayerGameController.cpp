@@ -21,6 +21,7 @@ void MultiplayerGameController::Awake() {
   PhotonEnimeyCarsController::ClearMailbox();
   PhotonPlayerMovement::ResetSteering();
   PhotonPlayerController::other_carnumber = 0;
+  PhotonPlayerController::OpponentFinished = false;
   Photon_ButtonManager::popup_for_once = true;
   CarGameObjectHolder::CarReparePersantage = 0;
   Photon_SceneManager::AddFuleCanReword = false;

@@ -32,7 +32,7 @@ int InstantiationInt(const NetworkView& view, size_t i, int fallback) {
 
 bool PhotonPlayerController::DrawsTheSpawns() {
   const CurrentRoom* room = RoomClient::currentRoom();
-  return !room || room->playerCount() <= 1 || RoomClient::IsMasterClient();
+  return !room || room->playerCount() <= 1 || RoomClient::IsMasterClient() || OpponentFinished;
 }
 
 int PhotonPlayerController::AcceptedCar(int carNumber) {
@@ -89,7 +89,9 @@ void PhotonPlayerController::Update() {
 
 void PhotonPlayerController::OnMasterClientSwitched(const NetPlayer& newMaster) {
   IsMaster = DrawsTheSpawns();
-  if (newMaster.isLocal && PV && PV->isMine()) Debug::Log("The master left: this phone draws the road's spawns now");
+  if (newMaster.isLocal && PV && PV->isMine() && !OpponentFinished) {
+    Debug::Log("The master left: this phone draws the road's spawns now");
+  }
 }
 
 bool PhotonPlayerController::FromOwner(const RpcArgs& args) const {
@@ -146,6 +148,8 @@ void PhotonPlayerController::RPC_GameOver_SetCurrentScore(const RpcArgs& args) {
     return;
   }
   scoreTaken = true;
+  if (!RoomClient::IsMasterClient()) Debug::Log("The opponent's race is over: this phone draws the road's spawns now");
+  OpponentFinished = true;
   Debug::Log("Received the opponent's score " + std::to_string(message.score));
   PlayerPrefs::SetInt(keys::RPC_PhotonPlayer_CurrentScore, message.score);
   PlayerPrefs::SetString(keys::PhotonSharedPlayerName, message.name);

@@ -10,9 +10,10 @@
 // end-of-race score message "RPC_GameOver_SetCurrentScore" (score, name),
 // taken once per race from the owner of the opponent's object.
 //
-// Whether this phone is the room's master (IsMaster) follows the room: a
-// phone left alone in the race, or whose master left, draws the road's
-// spawns itself.
+// Whether this phone draws the road's spawns (IsMaster) follows the room:
+// the room's master does, and so does a phone left alone in the race, whose
+// master left, or whose opponent's race is over (its road would stay empty
+// otherwise).
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -35,9 +36,11 @@ class PhotonPlayerController : public engine::Script<PhotonPlayerController>, pu
   // The local phone's copy: the score is sent through it.
   static inline engine::Ref<PhotonPlayerController> inst;
   static inline int other_carnumber = 0;
+  // The opponent's final score has arrived: its race is over.
+  static inline bool OpponentFinished = false;
 
-  // This phone draws the spawns: it is the room's master, or no longer in a
-  // room with anyone.
+  // This phone draws the spawns: it is the room's master, no longer in a
+  // room with anyone, or the only one still racing.
   static bool DrawsTheSpawns();
 
   void OnEnable() override;
@@ -63,5 +66,5 @@ class PhotonPlayerController : public engine::Script<PhotonPlayerController>, pu
   void DressOpponent(int carNumber, int driverNumber);
   bool FromOwner(const engine::RpcArgs& args) const;
   int sentDriver_ = 0;
-  static inline const engine::StaticValues statics_{IsMaster, inst, other_carnumber};
+  static inline const engine::StaticValues statics_{IsMaster, inst, other_carnumber, OpponentFinished};
 };

@@ -2,6 +2,7 @@
 
 #include "online/PhotonPlayerGameSetup.h"
 #include "online/PhotonPlayerMovement.h"
+#include "online/WaitingRoomController.h"
 #include "platform/app/Application.h"
 #include "platform/input/Input.h"
 #include "platform/rooms/RoomClient.h"
@@ -58,6 +59,9 @@ void Photon_ButtonManager::Resume_Button() {
 
 void Photon_ButtonManager::LeaveTheRace() {
   PhotonPlayerMovement::ResetSteering();
+  // The waiting room lived on into the race to tell of a departure; the
+  // race is left, so it goes too.
+  if (WaitingRoomController::waitingRoomController) Destroy(WaitingRoomController::waitingRoomController->gameObject());
   RoomClient::LeaveRoom();
   RoomClient::LeaveLobby();
   if (PhotonPlayerGameSetup::photonPlayerGameSetup) PhotonPlayerGameSetup::photonPlayerGameSetup->DisconnectPlayer();

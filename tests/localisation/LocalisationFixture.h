@@ -10,6 +10,7 @@
 #include "localisation/LocalizationManager.h"
 #include "localisation/LocalizedText.h"
 #include "localisation/SetArabicFont.h"
+#include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/log/Debug.h"
@@ -47,13 +48,15 @@ class LocalisationTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) Engine::Frame(1.0f / 60.0f);
   }
 
-  // The shared font holder and a manager, set up as a scene builder does.
+  // The shared font holder and a manager, set up as a scene builder does,
+  // on a phone whose system language is the one of `languageIndex` (which a
+  // fresh installation starts in).
   static LocalizationManager* AddManager(const std::string& fileName, int languageIndex = 0) {
+    Application::SetSystemLanguage(languageIndex == 1 ? SystemLanguage::Arabic : SystemLanguage::English);
     World::BuildScope build;
     GameObject::Create("Fonts")->AddComponent<SetArabicFont>()->NewArabicFont = kSharedArabicFont;
     auto* manager = GameObject::Create("LocalizationManager")->AddComponent<LocalizationManager>();
     manager->fileName = fileName;
-    manager->languageIndex = languageIndex;
     return manager;
   }
 

@@ -143,7 +143,7 @@ TEST_F(LocalisationTest, AnUnreadableOrMalformedFileLeavesTheLabelsAsTheyAre) {
   }
 }
 
-TEST_F(LocalisationTest, TheFirstRunStoresTheScenesIndexAndLaterRunsReadTheStoredOne) {
+TEST_F(LocalisationTest, TheFirstRunRecordsTheSystemLanguageAndLaterRunsReadTheStoredChoice) {
   std::string pattern = (fs::temp_directory_path() / "localisation_test_XXXXXX").string();
   ASSERT_NE(mkdtemp(pattern.data()), nullptr);
   const fs::path profile = pattern;
@@ -159,6 +159,8 @@ TEST_F(LocalisationTest, TheFirstRunStoresTheScenesIndexAndLaterRunsReadTheStore
   Engine::Reset();
   PlayerPrefs::Open(profile);
   EXPECT_EQ(PlayerPrefs::GetInt(keys::LanguageIndex, -1), 1);
+  EXPECT_EQ(PlayerPrefs::GetString(keys::Current_Language), "Arabic");
+  // The phone is English now; the saved choice holds.
   LocalizationManager* manager = AddManager("two_languages.json", 0);
   EXPECT_EQ(manager->languageIndex, 1);
   PlayerPrefs::Close();

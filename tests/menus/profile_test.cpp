@@ -88,7 +88,7 @@ TEST(Profile, AFreshInstallationGetsASixDigitGuestNameLevelOneAndEverySwitchOn) 
 TEST(Profile, SwitchingToArabicRelabelsTheRankWithoutReloading) {
   TempDir dir;
   MenuGame game(dir, {.scene = "MainMenu", .prefs = {"BounsView=int:2", "HighScoreValue=int:1501"}});
-  game.Play(R"([{"at":0.1,"click":"Settings_Btn"},{"at":0.7,"click":"Language_Btn"}])", 0.8);
+  game.Play(R"([{"at":0.1,"click":"Settings_Btn"},{"at":0.7,"click":"ToArabic_Btn"}])", 0.8);
   EXPECT_EQ(PlayerPrefs::GetInt("LanguageIndex"), 1);
   EXPECT_EQ(PlayerPrefs::GetString("Current_Language"), "Arabic");
   EXPECT_EQ(TextOf("RankLine"), ShapeArabicLine("سفاح") + ShapeArabicLine("أنت متسابق : "));

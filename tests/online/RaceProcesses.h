@@ -21,16 +21,19 @@
 
 class GameProcess {
  public:
-  GameProcess(const TempDir& dir, const std::string& name, int roomsPort, const std::string& script, int seconds,
-              int seed)
+  // `scene` is where it starts: the race's own quick start or a lobby;
+  // `extra` adds to the command line.
+  GameProcess(const TempDir& dir, const std::string& name, int roomsPort, const std::string& scene,
+              const std::string& script, int seconds, int seed, const std::vector<std::string>& extra = {})
       : report_(dir.file(name + ".json")) {
     const std::string scriptFile = dir.write(name + "-script.json", script);
-    const std::vector<std::string> args = {TARMACRUSH_BINARY, "--headless", "--realtime", "--scene", "MultiplayerScene",
+    std::vector<std::string> args = {TARMACRUSH_BINARY, "--headless", "--realtime", "--scene", scene,
                                            "--autopilot", "--seconds", std::to_string(seconds), "--seed",
                                            std::to_string(seed), "--profile", dir.file(name + "-profile"),
                                            "--set", "rooms.address=127.0.0.1:" + std::to_string(roomsPort),
                                            "--pref", "NewGUSTName=string:" + name,
                                            "--script", scriptFile, "--report", report_};
+    args.insert(args.end(), extra.begin(), extra.end());
     const std::string out = dir.file(name + ".out");
     pid_ = fork();
     if (pid_ == 0) {
@@ -102,10 +105,11 @@ inline std::vector<std::vector<std::string>> Races(const std::vector<std::string
 }
 
 // The shared spawns a race logged (what the master sent, or what the other
-// phone placed), in order.
+// phone placed), in order, until this phone began drawing its own.
 inline std::vector<std::string> Spawns(const std::vector<std::string>& race) {
   std::vector<std::string> spawns;
   for (const std::string& line : race) {
+    if (line.find("this phone draws the road's spawns now") != std::string::npos) break;
     if (line.rfind("Shared spawn: ", 0) == 0) spawns.push_back(line);
   }
   return spawns;

@@ -89,9 +89,11 @@ TEST(OnlineRace, TwoPhonesShareTheRoadAgreeOnTheResultIgnoreAForgerAndRaceAgainC
   third.Send(rooms::CreateRoom{"ForgeRoom", 3, true, true});
   third.Next<rooms::Joined>();
 
-  GameProcess a(dir, "Anna", server.port(), TwoRacesScript(0.5), 150, 1);
+  // Bert's car has the best fuel class: his energy lasts longest, he wins.
+  GameProcess a(dir, "Anna", server.port(), "MultiplayerScene", TwoRacesScript(0.5), 150, 1);
   third.Next<rooms::PlayerEntered>(15s);
-  GameProcess b(dir, "Bert", server.port(), TwoRacesScript(3), 150, 2);
+  GameProcess b(dir, "Bert", server.port(), "MultiplayerScene", TwoRacesScript(3), 150, 2,
+                {"--pref", "FulePowerValue_Order=int:4"});
   third.Next<rooms::PlayerEntered>(15s);
   // The room's master starts the race for both and leaves it to them; the
   // first game to have joined becomes the master.
@@ -127,34 +129,43 @@ TEST(OnlineRace, TwoPhonesShareTheRoadAgreeOnTheResultIgnoreAForgerAndRaceAgainC
     // Anna joined first and is the master of both races.
     ExpectTheSameRoad(racesA[race], racesB[race]);
     ExpectOneResult(racesA[race], racesB[race]);
+    // Once Anna's race is over, Bert draws his own road to his end.
+    const auto takeOver = std::find(racesB[race].begin(), racesB[race].end(),
+                                    "The opponent's race is over: this phone draws the road's spawns now");
+    ASSERT_NE(takeOver, racesB[race].end());
+    EXPECT_TRUE(Has({takeOver, racesB[race].end()}, "//EnimeCarnumber"));
   }
   for (const auto* races : {&racesA, &racesB}) {
     const std::vector<std::string>& first = (*races)[0];
     EXPECT_TRUE(Has(first, "Ignored a score message from player")) << "the forged score";
   }
   EXPECT_TRUE(Has(racesB[0], "Ignored RPC_SetEnimeyCarPositions from player")) << "the forged spawn";
-  // Each side counted its own wins and defeats, one per race.
-  EXPECT_EQ(IntPref(ra, "WinCounter"), Wins(racesA, "YOU WON !"));
-  EXPECT_EQ(IntPref(ra, "DefetedCounter"), Wins(racesA, "YOU LOSE !"));
-  EXPECT_EQ(IntPref(rb, "WinCounter"), Wins(racesB, "YOU WON !"));
-  EXPECT_EQ(IntPref(rb, "DefetedCounter"), Wins(racesB, "YOU LOSE !"));
-  EXPECT_EQ(IntPref(ra, "WinCounter"), IntPref(rb, "DefetedCounter"));
-  EXPECT_EQ(IntPref(ra, "DefetedCounter"), IntPref(rb, "WinCounter"));
+  // One win and one defeat per race, each counted once.
+  EXPECT_EQ(Wins(racesA, "YOU LOSE !"), 2);
+  EXPECT_EQ(Wins(racesB, "YOU WON !"), 2);
+  EXPECT_EQ(IntPref(ra, "WinCounter"), 0);
+  EXPECT_EQ(IntPref(ra, "DefetedCounter"), 2);
+  EXPECT_EQ(IntPref(rb, "WinCounter"), 2);
+  EXPECT_EQ(IntPref(rb, "DefetedCounter"), 0);
 }
 
+// Through the real way in: the random lobby, the waiting room, the master's
+// start.
 TEST(OnlineRace, APhoneWhoseMasterIsKilledDrawsItsOwnRoadToItsGameOver) {
   TempDir dir;
   RoomsProcess server({"--peer-timeout-ms", "1500"});
   const std::string script = R"([{"when":"GameOverRestart_Btn","wait":1,"stop":true}])";
-  GameProcess master(dir, "Anna", server.port(), script, 90, 1);
+  GameProcess master(dir, "Anna", server.port(), "PhotonRandom_GameScene", script, 90, 1);
   std::this_thread::sleep_for(1500ms);
-  GameProcess survivor(dir, "Bert", server.port(), script, 90, 2);
-  std::this_thread::sleep_for(9s);
+  GameProcess survivor(dir, "Bert", server.port(), "PhotonRandom_GameScene", script, 90, 2,
+                       {"--pref", "FulePowerValue_Order=int:4"});
+  std::this_thread::sleep_for(12s);
   master.Kill();
 
   ASSERT_EQ(survivor.Wait(100s), 0);
-  const std::vector<std::string> log = LogLines(survivor.Report());
-  const auto races = Races(log);
+  const nlohmann::json report = survivor.Report();
+  EXPECT_EQ(report["scenesLoaded"], nlohmann::json({"PhotonRandom_GameScene", "WaitingScene", "MultiplayerScene"}));
+  const auto races = Races(LogLines(report));
   ASSERT_EQ(races.size(), 1u);
   const std::vector<std::string>& race = races[0];
   const auto left = std::find(race.begin(), race.end(), "The master left: this phone draws the road's spawns now");

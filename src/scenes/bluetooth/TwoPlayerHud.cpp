@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "localisation/LanguageManager_In_Game.h"
 #include "localisation/RunTextKeys.h"
 #include "scenes/kit/Localise.h"
 #include "scenes/kit/SceneKit.h"
@@ -105,12 +106,17 @@ void Build(TwoPlayerRace& race) {
       {"ResultPanel/Card/DistanceCaption", text_keys::Distance},
       {"ResultPanel/Card/Player1ResultCaption", text_keys::Player1},
       {"ResultPanel/Card/Player2ResultCaption", text_keys::Player2},
-      {"ResultPanel/Card/RestartButton/Text", text_keys::Restart},
-      {"ResultPanel/Card/HomeButton/Text", text_keys::Home},
-      {"PauseMenu/Card/Title", text_keys::PauseTitle},
-      {"PauseMenu/Card/Resume_Btn/Text", text_keys::Resume},
-      {"PauseMenu/Card/PauseRestart_Btn/Text", text_keys::Restart},
-      {"PauseMenu/Card/PauseHome_Btn/Text", text_keys::Home},
+  });
+  // The pause menu and the result panel (the race's game over) belong to the
+  // run's language manager.
+  using M = LanguageManager_In_Game;
+  kit::AddLanguageManager<M>(*canvas, {
+      {&M::PauseMenuTitleText, "PauseMenu/Card/Title"},
+      {&M::ResumeButton, "PauseMenu/Card/Resume_Btn/Text"},
+      {&M::RestartButton, "PauseMenu/Card/PauseRestart_Btn/Text"},
+      {&M::HomeButton, "PauseMenu/Card/PauseHome_Btn/Text"},
+      {&M::GameOver_RestartButton, "ResultPanel/Card/RestartButton/Text"},
+      {&M::GameOver_HomeButton, "ResultPanel/Card/HomeButton/Text"},
   });
 }
 

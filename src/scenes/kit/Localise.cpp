@@ -16,15 +16,18 @@ void AddLocalisation() {
   go->AddComponent<LocalizationManager>();
 }
 
+Text* FixedLabelAt(GameObject& root, const std::string& path) {
+  Transform* at = root.transform.Find(path);
+  Text* text = at ? at->gameObject().GetComponent<Text>() : nullptr;
+  if (!text) Debug::LogError("No label " + root.name + "/" + path);
+  return text;
+}
+
 void LocaliseLabels(GameObject& root, const std::vector<std::pair<std::string, const char*>>& labels) {
   for (const auto& [path, key] : labels) {
-    Transform* at = root.transform.Find(path);
-    Text* text = at ? at->gameObject().GetComponent<Text>() : nullptr;
-    if (!text) {
-      Debug::LogError("No label " + root.name + "/" + path + " for the text " + key);
-      continue;
-    }
-    auto* localized = at->gameObject().AddComponent<LocalizedText>();
+    Text* text = FixedLabelAt(root, path);
+    if (!text) continue;
+    auto* localized = text->gameObject().AddComponent<LocalizedText>();
     localized->key = key;
     const bool left = text->alignment == TextAnchor::MiddleLeft || text->alignment == TextAnchor::UpperLeft ||
                       text->alignment == TextAnchor::LowerLeft;

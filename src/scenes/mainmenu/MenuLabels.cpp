@@ -1,5 +1,7 @@
-// The key of every fixed label of the menu's screens, by its path under the
-// menu's canvas; the splash overlay's labels under its own canvas.
+// The menu's fixed labels by their paths under the menu's canvas (the splash
+// overlay's under its own): the ones the menu's language manager writes, and
+// the key of every other one.
+#include "localisation/LanguageManager2.h"
 #include "localisation/MenuTextKeys.h"
 #include "scenes/kit/Localise.h"
 #include "scenes/mainmenu/MenuParts.h"
@@ -31,7 +33,6 @@ void LocaliseMenuLabels(engine::GameObject& canvas) {
       {"MainComponents/CarShop/SelectedSuccessfully", k::Selected},
       {"MainComponents/CarShop/BuyThisCar_Btn/Text", k::Buy},
       {"MainComponents/CarShop/SelectThisCar_Btn/Text", k::Select},
-      {"MainComponents/CarShop/CarShopBack_Btn/Text", k::Back},
       {"MainComponents/Leaderboard/Title", k::LeaderboardTitle},
       {"MainComponents/Leaderboard/LeaderboardView/Rows/NoScores", k::NoScores},
       {"MainComponents/Leaderboard/LeaderboardBack_Btn/Text", k::Back},
@@ -39,25 +40,28 @@ void LocaliseMenuLabels(engine::GameObject& canvas) {
       {"MainComponents/Promocode/PromoField/Placeholder", k::PromoPlaceholder},
       {"MainComponents/Promocode/PromoBack_Btn/Text", k::Back},
       {"MainComponents/InternetConnection/Title", k::InternetTitle},
-      {"MainComponents/InternetConnection/InternetText", k::InternetMessage},
-      {"MainComponents/InternetConnection/InternetBack_Btn/Text", k::Back},
       {"MainComponents/Bouns/Title", k::BonusTitle},
       {"MainComponents/Bouns/BonusText", k::BonusMessage},
       {"MainComponents/Bouns/TakeBonus_Btn/Text", k::TakeBonus},
       {"MainComponents/ChangePlayerName/Title", k::NameTitle},
       {"MainComponents/ChangePlayerName/NameOk_Btn/Text", k::Ok},
       {"MainComponents/ChangePlayerName/NameCancel_Btn/Text", k::Cancel},
-      {"SettingsPanel/Title", k::SettingsTitle},
       {"SettingsPanel/Sound_Btn/Caption", k::Sound},
       {"SettingsPanel/Music_Btn/Caption", k::Music},
       {"SettingsPanel/CarPanel_Btn/Text", k::CarPanel},
-      {"SettingsPanel/Language_Btn/Text", k::Language},
       {"SettingsPanel/UnnyNet_Btn/Text", k::BackendDemo},
       {"SettingsPanel/SettingsClose_Btn/Text", k::Ok},
       {"ExitFromGamePanel/Title", k::ExitTitle},
-      {"ExitFromGamePanel/Question", k::ExitQuestion},
-      {"ExitFromGamePanel/ExitYes_Btn/Text", k::Ok},
-      {"ExitFromGamePanel/ExitNo_Btn/Text", k::Cancel},
+  });
+  using M = LanguageManager2;
+  kit::AddLanguageManager<M>(canvas, {
+      {&M::BackButton, "MainComponents/CarShop/CarShopBack_Btn/Text"},
+      {&M::SettingsText, "SettingsPanel/Title"},
+      {&M::OKButton, "ExitFromGamePanel/ExitYes_Btn/Text"},
+      {&M::Dismessbutton, "ExitFromGamePanel/ExitNo_Btn/Text"},
+      {&M::ExitText, "ExitFromGamePanel/Question"},
+      {&M::InternetConnectionErrorText, "MainComponents/InternetConnection/InternetText"},
+      {&M::InternetConnectionBackButton, "MainComponents/InternetConnection/InternetBack_Btn/Text"},
   });
   if (engine::GameObject* splash = engine::GameObject::Find("SplashCanvas")) {
     kit::LocaliseLabels(*splash, {

@@ -1,7 +1,8 @@
 // The two pop-ups over the menu: the settings (sound, music, the car on the
 // main screen, language, the social backend's demo) behind a dimming layer,
 // and the exit question.
-#include "localisation/LocalizationManager.h"
+#include "localisation/LanguageManager2.h"
+#include "localisation/Settings_arabic_English.h"
 #include "scenes/mainmenu/MenuParts.h"
 
 namespace scenes::menu_parts {
@@ -40,17 +41,28 @@ Button* SwitchRow(GameObject& card, const std::string& name, const std::string& 
   return row;
 }
 
-// Records the choice and switches the key-based labels and the texts composed in code.
-void SwitchLanguage(MainMenuButtonManager& menu) {
-  LocalizationManager* texts = LocalizationManager::instance.get();
-  if (!texts) return;
-  if (LocalizationManager::GetCurrentLanguage() == 1) {
-    menu.Settings_EnglishButton();
-    texts->ChangeLanguage(0);
-  } else {
-    menu.Settings_ArabicButton();
-    texts->ChangeLanguage(1);
-  }
+// The language button's two faces, each offering the other language. A
+// press records the choice, switches the whole menu (the manager refreshes
+// the key-based labels and writes its own) and turns the button's face.
+void LanguageButton(GameObject& card, MainMenuButtonManager& menu) {
+  auto* toArabic = kit::ArtButton("ToArabic_Btn", card, "-", Anchor::Center(), {0, -140}, kRow, palette::kCalm);
+  auto* toEnglish = kit::ArtButton("ToEnglish_Btn", card, "-", Anchor::Center(), {0, -140}, kRow, palette::kCalm);
+  Ref<Settings_arabic_English> faces = card.AddComponent<Settings_arabic_English>();
+  faces->EN_Button = &toArabic->gameObject();
+  faces->EN_Button_Text = toArabic->transform().Find("Text")->gameObject().GetComponent<Text>();
+  faces->AR_Button = &toEnglish->gameObject();
+  faces->AR_Button_Text = toEnglish->transform().Find("Text")->gameObject().GetComponent<Text>();
+  Ref<MainMenuButtonManager> m = &menu;
+  toArabic->onClick.AddListener([m, faces] {
+    m->Settings_ArabicButton();
+    if (LanguageManager2* labels = LanguageManager2::inst2.get()) labels->ChangeTextToArabic();
+    faces->EnaleArabicDisableEnglish();
+  });
+  toEnglish->onClick.AddListener([m, faces] {
+    m->Settings_EnglishButton();
+    if (LanguageManager2* labels = LanguageManager2::inst2.get()) labels->ChangeTextToEnglish();
+    faces->EnaleEnglishDisableArabic();
+  });
 }
 
 void Settings(GameObject& canvas, Controllers c) {
@@ -65,9 +77,7 @@ void Settings(GameObject& canvas, Controllers c) {
        &MainMenuButtonManager::MusicBGGame);
   Bind(kit::ArtButton("CarPanel_Btn", *card, "CAR ON MENU", Anchor::Center(), {0, 20}, kRow, palette::kCalm), m,
        &MainMenuButtonManager::SelectedCarSettengsButton);
-  MainMenuButtonManager* menu = &m;
-  kit::ArtButton("Language_Btn", *card, "LANGUAGE: ENGLISH", Anchor::Center(), {0, -140}, kRow, palette::kCalm)
-      ->onClick.AddListener([menu] { SwitchLanguage(*menu); });
+  LanguageButton(*card, m);
   Bind(kit::ArtButton("UnnyNet_Btn", *card, "BACKEND DEMO", Anchor::Center(), {0, -300}, kRow, palette::kPanel), m,
        &MainMenuButtonManager::GoTOUNNYNETEXAMPLE);
   Bind(kit::ArtButton("SettingsClose_Btn", *card, "OK", Anchor::Center(), {0, -470}, {500, 140}, palette::kGo),

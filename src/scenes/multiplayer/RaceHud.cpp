@@ -144,6 +144,12 @@ void Build(const Parts& parts) {
   Dial("SpeedDial", *display, Anchor::TopRight(), {-40, -210}, "SPEED")->AddComponent<SpeedometerTest>();
   Dial("DamageDial", *display, Anchor::TopRight(), {-40, -490}, "DAMAGE")->AddComponent<CarRepareometer>();
 
+  // Where the waiting room, which lives on into the race, tells of a
+  // player who left.
+  Text* leftNotice = kit::Label("OtherPlayerLeft", *display, "", 44, Anchor::Center(), {0, 500}, {1000, 80},
+                          palette::kAccent);
+  leftNotice->gameObject().tag = "OtherPlayerLeft";
+
   Button* pause = kit::TextButton("PauseButton", *canvas, "II", Anchor::Top(), {0, -40}, {150, 150}, palette::kCalm);
   pause->onClick.AddListener(parts.buttons, &Photon_ButtonManager::Pause_Button);
   GameObject* right = SteeringButtonAt("MoveCarRight", *canvas, true);

@@ -1,5 +1,7 @@
-// The key of every fixed label of the run's screens, by its path under the
-// run's canvas.
+// The run's fixed labels by their paths under the run's canvas: the pause
+// menu's and game-over panel's own labels belong to the run's language
+// manager, every other one has its key in the text tables.
+#include "localisation/LanguageManager_In_Game.h"
 #include "localisation/LocalizedText.h"
 #include "localisation/RunTextKeys.h"
 #include "runflow/ContinueGameManager.h"
@@ -15,10 +17,6 @@ void LocaliseRunLabels(engine::GameObject& canvas) {
   kit::LocaliseLabels(canvas, {
       {"InRunDisplay/DistancePanel/DistanceCaption", k::Distance},
       {"TapToMove", k::TapToMove},
-      {"PauseMenu/Card/Title", k::PauseTitle},
-      {"PauseMenu/Card/Resume_Btn/Text", k::Resume},
-      {"PauseMenu/Card/PauseRestart_Btn/Text", k::Restart},
-      {"PauseMenu/Card/PauseHome_Btn/Text", k::Home},
       {"PauseMenu/Card/Quit_Btn/Text", k::Quit},
       {"PauseMenu/Card/Sound_Btn/SoundOn", k::SoundOn},
       {"PauseMenu/Card/Sound_Btn/SoundOff", k::SoundOff},
@@ -31,12 +29,19 @@ void LocaliseRunLabels(engine::GameObject& canvas) {
       {"ContinuePanel/Card/PaidOffer/ContinueVideo_Btn/Text", k::ContinueVideo},
       {"ContinuePanel/Card/NoThanks_Btn/Text", k::NoThanks},
       {"ContinuePanel/Card/ShowGameOver_Btn/Text", k::SeeScore},
-      {"GameOverPanel/Card/Title", k::GameOverTitle},
-      {"GameOverPanel/Card/ScoreTextCaption", k::Score},
-      {"GameOverPanel/Card/BestTextCaption", k::Best},
-      {"GameOverPanel/Card/MoneyTextCaption", k::Coins},
-      {"GameOverPanel/Card/GameOverRestart_Btn/Text", k::Restart},
-      {"GameOverPanel/Card/GameOverHome_Btn/Text", k::Home},
+  });
+  using M = LanguageManager_In_Game;
+  kit::AddLanguageManager<M>(canvas, {
+      {&M::PauseMenuTitleText, "PauseMenu/Card/Title"},
+      {&M::ResumeButton, "PauseMenu/Card/Resume_Btn/Text"},
+      {&M::RestartButton, "PauseMenu/Card/PauseRestart_Btn/Text"},
+      {&M::HomeButton, "PauseMenu/Card/PauseHome_Btn/Text"},
+      {&M::GameOverTitleText, "GameOverPanel/Card/Title"},
+      {&M::YourScoreText, "GameOverPanel/Card/ScoreTextCaption"},
+      {&M::MoneyText, "GameOverPanel/Card/MoneyTextCaption"},
+      {&M::HighScoreText, "GameOverPanel/Card/BestTextCaption"},
+      {&M::GameOver_RestartButton, "GameOverPanel/Card/GameOverRestart_Btn/Text"},
+      {&M::GameOver_HomeButton, "GameOverPanel/Card/GameOverHome_Btn/Text"},
   });
   // The coin button's text carries the offer's price.
   Transform* caption = canvas.transform.Find("ContinuePanel/Card/PaidOffer/ContinueByCoins_Btn/Text");

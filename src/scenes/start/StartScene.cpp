@@ -1,5 +1,6 @@
 #include "scenes/start/StartScene.h"
 
+#include "localisation/LanguageManager2.h"
 #include "localisation/MenuTextKeys.h"
 #include "menus/SplashScreenFade.h"
 #include "menus/StartupManager.h"
@@ -57,6 +58,8 @@ void BuildStartScene() {
   fade->LogoSplashImage = logo;
   fade->SplashAnimation = animation;
   kit::LocaliseLabels(*canvas, {{"SplashAnimation/Caption", text_keys::Loading}});
+  // Its labels are all key-based; the manager puts it in the game's language.
+  kit::AddLanguageManager<LanguageManager2>(*canvas, {});
 }
 
 }  // namespace scenes

@@ -1,5 +1,6 @@
 #include "scenes/unnynet/UnnyNetExampleScene.h"
 
+#include "localisation/LanguageManager2.h"
 #include "localisation/MenuTextKeys.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
@@ -76,6 +77,8 @@ void BuildUnnyNetExampleScene() {
                                 {"GetLeaders_Btn/Text", text_keys::GetLeaders},
                                 {"OpenSocial_Btn/Text", text_keys::OpenSocialScreen},
                                 {"ExampleBack_Btn/Text", text_keys::Back}});
+  // Its labels are all key-based; the manager puts it in the game's language.
+  kit::AddLanguageManager<LanguageManager2>(*canvas, {});
 }
 
 }  // namespace scenes
