@@ -12,6 +12,7 @@
 #include "menus/MainMenu_SceneManager.h"
 #include "menus/PlayerName.h"
 #include "menus/ProgressSceneLoader.h"
+#include "monetisation/AdRewardTargets.h"
 #include "platform/app/Application.h"
 #include "platform/input/Input.h"
 #include "platform/log/Debug.h"
@@ -91,6 +92,10 @@ void MainMenuButtonManager::Awake() {
   Time::timeScale = 1;
   LocalizationManager::refreshPlayerDetails = [] {
     if (mainMenuButtonManager) mainMenuButtonManager->SetPlayerDetails();
+  };
+  // Coins from a watched video, a coin pack or a promo code show at once.
+  AdRewardTargets::UpdateScoreText = [] {
+    if (mainMenuButtonManager) mainMenuButtonManager->UpdateScoreText();
   };
 }
 

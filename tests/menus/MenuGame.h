@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -34,6 +35,7 @@ class MenuGame {
     std::string scene;                    // empty: the game's start scene
     std::vector<std::string> prefs = {};  // KEY=TYPE:VALUE, as --pref takes them
     bool internet = true;
+    std::vector<std::pair<std::string, std::string>> settings = {};  // as --set takes them
   };
 
   MenuGame(const TempDir& profile, const Setup& setup) {
@@ -43,6 +45,7 @@ class MenuGame {
     options.seed = 3;
     options.profile = profile.file("profile");
     options.settings.push_back({"internetReachable", setup.internet ? "true" : "false"});
+    for (const auto& setting : setup.settings) options.settings.push_back(setting);
     for (const std::string& text : setup.prefs) {
       std::string error;
       auto preset = app::ParsePrefPreset(text, error);
