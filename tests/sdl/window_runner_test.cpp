@@ -61,8 +61,7 @@ TEST_F(WindowRunnerTest, ScreenshotKeySavesNumberedPicturesInTheCurrentFolder) {
 
 TEST_F(WindowRunnerTest, FrameTimesRecordEveryPresentedFrameForTheSummariser) {
   const std::string times = dir.file("frames.txt");
-  // Long enough for ten frames even on a machine busy with other builds.
-  const GameRun run = RunWindow("--scene NewGamePlay --seconds 2 --frame-times " + times);
+  const GameRun run = RunWindow("--scene NewGamePlay --seconds 0.5 --frame-times " + times);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   std::ifstream in(times);
   std::vector<std::pair<double, double>> frames;
