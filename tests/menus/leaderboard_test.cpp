@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "MenuGame.h"
+#include "menus/MainMenuButtonManager.h"
+#include "platform/social/SocialBackend.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "social/LeaderBoardRow.h"
@@ -118,6 +120,15 @@ TEST_F(LeaderboardScreens, WithFewerThanThreePlayersTheTopThreeFillsOnlyThePlace
   EXPECT_EQ(TextAt("TopThree/Place3/Name"), "-");
   EXPECT_TRUE(DownloadedAt("TopThree/Place1/Picture"));
   EXPECT_FALSE(DownloadedAt("TopThree/Place3/Picture"));
+}
+
+TEST_F(LeaderboardScreens, ANameChangedInTheKitsScreenShowsWhereverTheMenuShowsTheName) {
+  MenuGame game(dir, Menu());
+  ASSERT_TRUE(game.PlayUntil([] { return LoggedContaining("Player authorized"); }, 10));
+  SocialBackend::Current().ChangeName("Rita", {});
+  ASSERT_TRUE(game.PlayUntil([] { return TextAt("MyProfile/MyName") == "Rita"; }, 10));
+  EXPECT_EQ(MainMenuButtonManager::mainMenuButtonManager->PlayerName->text, "Rita");
+  EXPECT_TRUE(LoggedContaining("Player changed name to Rita"));
 }
 
 TEST_F(LeaderboardScreens, WithoutTheServerTheListStaysEmptyAndSaysSo) {
