@@ -64,6 +64,7 @@ class LeaderboardScreens : public ::testing::Test {
 
 TEST_F(LeaderboardScreens, TheListShowsTheBoardInOrderWithThePlayersOwnRankRowAndAvatars) {
   MenuGame game(dir, Menu());
+  ASSERT_TRUE(game.PlayUntil([] { return LoggedContaining("Player authorized"); }, 10)) << "signed in";
   AddPlayer(game, "Mona", 80);
   AddPlayer(game, "Zoë-Müller", 120);
   AddPlayer(game, "سامي العربي", 30);
@@ -111,6 +112,7 @@ TEST_F(LeaderboardScreens, TheListShowsTheBoardInOrderWithThePlayersOwnRankRowAn
 
 TEST_F(LeaderboardScreens, WithFewerThanThreePlayersTheTopThreeFillsOnlyThePlacesThatExist) {
   MenuGame game(dir, Menu());
+  ASSERT_TRUE(game.PlayUntil([] { return LoggedContaining("Player authorized"); }, 10)) << "signed in";
   AddPlayer(game, "سامي العربي", 300);
   ReopenMenu(game);
   ASSERT_TRUE(game.PlayUntil([] { return TextAt("TopThree/Place2/Name") != "-"; }, 10));
