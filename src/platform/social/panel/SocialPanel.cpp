@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include "platform/core/GameObject.h"
+#include "platform/io/ReadFile.h"
+#include "platform/social/PictureDownload.h"
 #include "platform/social/SocialBackend.h"
 #include "platform/state/ProcessState.h"
 #include "platform/ui/Button.h"
@@ -19,6 +21,7 @@ constexpr Color kField{0.16f, 0.18f, 0.26f, 1};
 constexpr Color kButton{0.2f, 0.47f, 0.9f, 1};
 constexpr Color kAccent{1.0f, 0.76f, 0.11f, 1};
 constexpr int kSortingOrder = 900;  // above the game's screens
+constexpr std::size_t kLargestAvatar = 256 * 1024;  // the server's cap
 
 // A widget `size` reference pixels big, its centre `y` pixels below the top
 // of the screen and `x` right of the middle.
@@ -51,6 +54,25 @@ Button* CaptionButton(const std::string& name, GameObject& parent, const std::st
   return go->AddComponent<Button>();
 }
 
+InputField* Field(const std::string& name, GameObject& parent, float y, int characterLimit) {
+  GameObject* field = Widget(name, parent, -150, y, {660, 120});
+  field->AddComponent<Image>()->color = kField;
+  auto* input = field->AddComponent<InputField>();
+  input->characterLimit = characterLimit;
+  input->textComponent = Label("Text", *field, 0, 60, {620, 120}, 52);
+  return input;
+}
+
+// A refused upload in words the player can act on.
+std::string UploadRefusal(const Response& r) {
+  const std::string code = r.error ? r.error->code : "";
+  if (code == "INVALID_IMAGE") return "Not saved: the file is not a PNG picture of at most 512 x 512 pixels";
+  if (code == "PAYLOAD_TOO_LARGE") return "Not saved: the picture is larger than 256 KiB";
+  if (code == "NETWORK_ERROR") return "Not saved: the server cannot be reached";
+  if (code == "NOT_SIGNED_IN") return "Not saved: you are not signed in yet";
+  return "Not saved: " + (code.empty() ? std::string("no answer") : code);
+}
+
 std::string ScoreText(int32_t score) {
   std::ostringstream s;
   s << static_cast<float>(score);
@@ -74,20 +96,21 @@ SocialPanel* Build() {
   for (int i = 0; i < SocialPanel::kRows; ++i) {
     panel->rows.emplace_back(Label("UnnyNetRow" + std::to_string(i), *root, 0, 300 + 100.0f * i, {960, 90}, 52));
   }
-  panel->me = Label("UnnyNetMe", *root, 0, 1330, {960, 90}, 52);
+  panel->avatar = Widget("UnnyNetAvatar", *root, -430, 1310, {100, 100})->AddComponent<Image>();
+  panel->avatar->raycastTarget = false;
+  panel->me = Label("UnnyNetMe", *root, 60, 1310, {840, 90}, 52);
   panel->me->color = kAccent;
 
-  GameObject* field = Widget("UnnyNetNameField", *root, -150, 1480, {660, 120});
-  field->AddComponent<Image>()->color = kField;
-  auto* input = field->AddComponent<InputField>();
-  input->characterLimit = 24;
-  input->textComponent = Label("Text", *field, 0, 60, {620, 120}, 52);
-  panel->nameField = input;
-  CaptionButton("UnnyNetRename", *root, "Rename", 340, 1480, {280, 120})
+  panel->nameField = Field("UnnyNetNameField", *root, 1440, 24);
+  CaptionButton("UnnyNetRename", *root, "Rename", 340, 1440, {280, 120})
       ->onClick.AddListener(panel, &SocialPanel::Rename);
+  panel->avatarFile = Field("UnnyNetAvatarFile", *root, 1580, 4096);
+  CaptionButton("UnnyNetUpload", *root, "Picture", 340, 1580, {280, 120})
+      ->onClick.AddListener(panel, &SocialPanel::UploadAvatar);
 
-  panel->status = Label("UnnyNetStatus", *root, 0, 1620, {960, 90}, 44, TextAnchor::MiddleCenter);
-  CaptionButton("UnnyNetClose", *root, "Close", 0, 1780, {400, 130})->onClick.AddListener(panel, &SocialPanel::Close);
+  panel->status = Label("UnnyNetStatus", *root, 0, 1700, {960, 90}, 40, TextAnchor::MiddleCenter);
+  panel->status->wrap = true;
+  CaptionButton("UnnyNetClose", *root, "Close", 0, 1820, {400, 110})->onClick.AddListener(panel, &SocialPanel::Close);
   return panel;
 }
 
@@ -99,6 +122,7 @@ const StaticValues statics{shown};
 SocialPanel::SocialPanel() {
   RegisterOperation("Close", &SocialPanel::Close);
   RegisterOperation("Rename", &SocialPanel::Rename);
+  RegisterOperation("UploadAvatar", &SocialPanel::UploadAvatar);
   RegisterOperation("Refresh", &SocialPanel::Refresh);
 }
 
@@ -116,6 +140,9 @@ void SocialPanel::Refresh() {
   Ref<SocialPanel> self(this);
   SocialBackend::Current().GetLeaderboardScores(kLeaderboard, [self](const LeaderboardResponse& answer) {
     if (self) self->ShowBoard(answer);
+  });
+  SocialBackend::Current().GetPlayerPublicInfo([self](const PublicInfoResponse& info) {
+    if (self && info.success && info.avatar_url) self->ShowAvatar(*info.avatar_url, false);
   });
 }
 
@@ -152,6 +179,37 @@ void SocialPanel::Rename() {
     }
     self->Refresh();
   });
+}
+
+void SocialPanel::UploadAvatar() {
+  const std::string file = avatarFile->text;
+  if (file.empty()) {
+    status->text = "Type the path of a PNG picture first";
+    return;
+  }
+  std::string why;
+  std::optional<std::string> png = ReadFileAtMost(file, kLargestAvatar, why);
+  if (!png) {
+    status->text = "Not saved: " + why;
+    return;
+  }
+  status->text = "Uploading...";
+  Ref<SocialPanel> self(this);
+  SocialBackend::Current().SetAvatar(std::move(*png), [self](const AvatarResponse& r) {
+    if (!self) return;
+    if (!r.success) {
+      self->status->text = UploadRefusal(r);
+      return;
+    }
+    self->ShowAvatar(r.avatar_url, true);
+  });
+}
+
+void SocialPanel::ShowAvatar(const std::string& url, bool justSaved) {
+  Ref<SocialPanel> self(this);
+  StartCoroutine(DownloadPicture(url, avatar, [self, justSaved](bool shown) {
+    if (self && justSaved) self->status->text = shown ? "Picture saved" : "Picture saved; it could not be shown";
+  }));
 }
 
 }  // namespace engine
