@@ -34,6 +34,7 @@ class MenuGame {
     std::string scene;                    // empty: the game's start scene
     std::vector<std::string> prefs = {};  // KEY=TYPE:VALUE, as --pref takes them
     bool internet = true;
+    std::string language = "en";  // the phone's system language, as --language takes it
   };
 
   MenuGame(const TempDir& profile, const Setup& setup) {
@@ -42,6 +43,7 @@ class MenuGame {
     options.scene = setup.scene;
     options.seed = 3;
     options.profile = profile.file("profile");
+    options.language = setup.language;
     options.settings.push_back({"internetReachable", setup.internet ? "true" : "false"});
     for (const std::string& text : setup.prefs) {
       std::string error;
