@@ -318,6 +318,34 @@ TEST_F(PhysicsTest, IgnoringFromACallbackLetsBothSidesHearTheContactThatBegan) {
   EXPECT_EQ(heardA->heardCount, 1);
 }
 
+TEST_F(PhysicsTest, IgnoredLayersNeverMeetUntilAColliderChangesLayer) {
+  auto* volume = Box(Object("volume", {0, 0}), {2, 2}, true);
+  volume->layer = 2;
+  Physics::IgnoreLayerCollision(2, 3);
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(3, 2));
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(2, 1));
+  GameObject* car = Object("car", {-3, 1}, BodyType::Dynamic);  // Box2D's own pairs
+  Box(car, {0.5f, 0.5f})->layer = 3;
+  GameObject* item = Object("item", {-3, -1}, BodyType::Kinematic);  // the kinematic overlap query
+  Box(item, {0.5f, 0.5f})->layer = 3;
+  GameObject* other = Object("other", {3, 0}, BodyType::Dynamic);  // layer 0 meets every layer
+  Box(other, {0.5f, 0.5f});
+  for (int i = 0; i < 60; ++i) {
+    car->transform.localPosition.x = item->transform.localPosition.x = -3 + 0.05f * static_cast<float>(i);
+    other->transform.localPosition.x = 3 - 0.05f * static_cast<float>(i);
+    Frames(1);
+  }
+  EXPECT_EQ(Count("trigger", "volume", "car"), 0);
+  EXPECT_EQ(Count("trigger", "volume", "item"), 0);
+  EXPECT_EQ(Count("trigger", "volume", "other"), 1);
+
+  car->GetComponent<BoxCollider>()->layer = 1;
+  item->GetComponent<BoxCollider>()->layer = 1;
+  Frames(2);
+  EXPECT_EQ(Count("trigger", "volume", "car"), 1);
+  EXPECT_EQ(Count("trigger", "volume", "item"), 1);
+}
+
 // ---- bodies ----------------------------------------------------------------
 
 struct FreezeCase {

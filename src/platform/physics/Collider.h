@@ -20,6 +20,10 @@
 //    contact is dropped when, by the time it is delivered, either collider
 //    is gone, disabled or its object inactive, or the pair is ignored.
 //  - Physics::IgnoreCollision: an ignored pair never touches or reports.
+//  - Layers: every collider is on one of kLayers layers (0 unless set).
+//    Two layers told apart by Physics::IgnoreLayerCollision never touch or
+//    report, so pairs that nobody listens to cost the simulation nothing.
+//    A changed layer takes effect at the next step.
 #include "platform/core/Component.h"
 #include "platform/physics/ColliderShape.h"
 
@@ -31,7 +35,9 @@ enum class ColliderKind { Box, Sphere, Capsule, Box2D, Circle2D, Capsule2D };
 
 class Collider : public Component {
  public:
+  static constexpr int kLayers = 16;
   bool isTrigger = false;
+  int layer = 0;  // 0 to kLayers - 1; others count as 0
 
   virtual ColliderKind kind() const = 0;
   // The live rigid body this collider moves with, or null when static.

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/core/Object.h"
 #include "platform/physics/FixtureBuilder.h"
@@ -14,11 +15,14 @@ Vector2 ToVector(b2Vec2 v) { return {v.x, v.y}; }
 
 class OverlapQuery final : public b2QueryCallback {
  public:
-  OverlapQuery(b2Fixture& probe, std::vector<b2Fixture*>& found) : found(found), probe_(probe) { found.clear(); }
+  OverlapQuery(const ContactTracker& rules, b2Fixture& probe, std::vector<b2Fixture*>& found)
+      : found(found), rules_(rules), probe_(probe) {
+    found.clear();
+  }
   bool ReportFixture(b2Fixture* other) override {
     b2Body* body = other->GetBody();
     if (body != probe_.GetBody() && body->GetType() != b2_dynamicBody &&
-        (probe_.IsSensor() || other->IsSensor()) &&
+        (probe_.IsSensor() || other->IsSensor()) && rules_.FixturesMeet(probe_, *other) &&
         b2TestOverlap(probe_.GetShape(), 0, other->GetShape(), 0, probe_.GetBody()->GetTransform(),
                       body->GetTransform())) {
       found.push_back(other);
@@ -28,6 +32,7 @@ class OverlapQuery final : public b2QueryCallback {
   std::vector<b2Fixture*>& found;
 
  private:
+  const ContactTracker& rules_;
   b2Fixture& probe_;
 };
 }  // namespace
@@ -38,7 +43,25 @@ ContactTracker::Pair ContactTracker::Key(Handle a, Handle b) {
 }
 
 bool ContactTracker::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-  return !ignored_.count(Key(ColliderOf(*a), ColliderOf(*b)));
+  return FixturesMeet(*a, *b) && !ignored_.count(Key(ColliderOf(*a), ColliderOf(*b)));
+}
+
+void ContactTracker::SetLayersMeet(int a, int b, bool meet) {
+  const size_t la = LayerIndex(a), lb = LayerIndex(b);
+  if (meet) {
+    meets_[la] |= LayerBit(static_cast<int>(lb));
+    meets_[lb] |= LayerBit(static_cast<int>(la));
+  } else {
+    meets_[la] &= static_cast<uint16_t>(~LayerBit(static_cast<int>(lb)));
+    meets_[lb] &= static_cast<uint16_t>(~LayerBit(static_cast<int>(la)));
+  }
+}
+
+bool ContactTracker::LayersMeet(int a, int b) const { return (meets_[LayerIndex(a)] & LayerBit(b)) != 0; }
+
+bool ContactTracker::FixturesMeet(const b2Fixture& a, const b2Fixture& b) const {
+  const uint16_t bitA = a.GetFilterData().categoryBits, bitB = b.GetFilterData().categoryBits;
+  return (meets_[static_cast<size_t>(std::countr_zero(bitA)) % meets_.size()] & bitB) != 0;
 }
 
 void ContactTracker::BeginContact(b2Contact* contact) {
@@ -99,7 +122,7 @@ void ContactTracker::FindKinematicTriggerOverlaps(b2World& world, std::vector<Pa
   for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
     if (body->GetType() != b2_kinematicBody) continue;
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
-      OverlapQuery query(*f, found_);
+      OverlapQuery query(*this, *f, found_);
       world.QueryAABB(&query, f->GetAABB(0));
       for (b2Fixture* other : found_) {
         const Handle a = ColliderOf(*f), b = ColliderOf(*other);
@@ -147,6 +170,7 @@ const std::vector<ContactEntry>& ContactTracker::EndStep(b2World& world) {
 
 void ContactTracker::Clear() {
   ignored_.clear();
+  meets_ = AllMeet();
   touching_.clear();
   begun_.clear();
 }

@@ -7,6 +7,7 @@
 // data; nothing is delivered from inside the step.
 #include <box2d/b2_world_callbacks.h>
 
+#include <array>
 #include <cstdint>
 #include <set>
 #include <utility>
@@ -35,6 +36,11 @@ class ContactTracker final : public b2ContactListener, public b2ContactFilter {
 
   void SetIgnored(Handle a, Handle b, bool ignore);
   bool IsIgnored(Handle a, Handle b) const;
+  // Which layers meet (all, until told otherwise); fixtures carry their
+  // collider's layer bit (LayerBit) as Box2D category bits.
+  void SetLayersMeet(int a, int b, bool meet);
+  bool LayersMeet(int a, int b) const;
+  bool FixturesMeet(const b2Fixture& a, const b2Fixture& b) const;
   // Drops ignored pairs whose colliders are destroyed.
   void PruneIgnored();
   // The collider left the world: touching it again is a new entry.
@@ -49,12 +55,18 @@ class ContactTracker final : public b2ContactListener, public b2ContactFilter {
  private:
   using Pair = std::pair<uintptr_t, uintptr_t>;  // packed handles, smaller first
   static Pair Key(Handle a, Handle b);
+  static std::array<uint16_t, 16> AllMeet() {
+    std::array<uint16_t, 16> meets;
+    meets.fill(0xffff);
+    return meets;
+  }
   // Box2D pairs two bodies only when one is dynamic; kinematic bodies reach
   // static and other kinematic triggers through this overlap query.
   void FindKinematicTriggerOverlaps(b2World& world, std::vector<Pair>& out);
   bool WasTouching(const Pair& key) const;
 
   std::set<Pair> ignored_;
+  std::array<uint16_t, 16> meets_ = AllMeet();  // 16: Box2D's category bits  // per layer, the bits of the layers it meets
   // Sorted; the buffers below are kept between steps so a step allocates
   // nothing once they have grown.
   std::vector<Pair> touching_;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/physics/Collider.h"
+
 namespace engine {
 
 namespace {
@@ -42,7 +44,8 @@ bool SamePlacement(const PlacedShape& a, const PlacedShape& b) {
   return true;
 }
 
-std::vector<b2Fixture*> CreateFixtures(b2Body& body, const PlacedShape& parts, bool sensor, Handle collider) {
+std::vector<b2Fixture*> CreateFixtures(b2Body& body, const PlacedShape& parts, bool sensor, int layer,
+                                       Handle collider) {
   std::vector<b2Fixture*> fixtures;
   for (const PlacedPart& p : parts) {
     const ShapePart& part = p.part;
@@ -64,11 +67,16 @@ std::vector<b2Fixture*> CreateFixtures(b2Body& body, const PlacedShape& parts, b
     def.density = 1;
     def.friction = 0.4f;
     def.isSensor = sensor;
+    def.filter.categoryBits = LayerBit(layer);
     def.userData.pointer = PackHandle(collider);
     fixtures.push_back(body.CreateFixture(&def));
   }
   return fixtures;
 }
+
+size_t LayerIndex(int layer) { return layer >= 0 && layer < Collider::kLayers ? static_cast<size_t>(layer) : 0; }
+
+uint16_t LayerBit(int layer) { return static_cast<uint16_t>(1u << LayerIndex(layer)); }
 
 uintptr_t PackHandle(Handle h) {
   static_assert(sizeof(uintptr_t) >= 8, "a handle is packed into fixture user data");

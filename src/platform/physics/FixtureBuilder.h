@@ -26,7 +26,13 @@ using PlacedShape = InlineList<PlacedPart, 3>;
 PlacedShape PlaceParts(const Shape& shape, Vector2 offset, float angle);
 // Equal within rounding: the fixtures need not be rebuilt.
 bool SamePlacement(const PlacedShape& a, const PlacedShape& b);
-std::vector<b2Fixture*> CreateFixtures(b2Body& body, const PlacedShape& parts, bool sensor, Handle collider);
+// The fixtures carry the collider's handle and its layer's bit.
+std::vector<b2Fixture*> CreateFixtures(b2Body& body, const PlacedShape& parts, bool sensor, int layer,
+                                       Handle collider);
+
+// A collider layer as an index (layers out of range count as 0) and as a bit.
+size_t LayerIndex(int layer);
+uint16_t LayerBit(int layer);
 
 uintptr_t PackHandle(Handle h);
 Handle UnpackHandle(uintptr_t packed);

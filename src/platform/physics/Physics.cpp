@@ -68,6 +68,10 @@ bool Physics::GetIgnoreCollision(const Collider& a, const Collider& b) {
   return PhysicsWorld::Get().IsIgnored(a.handle(), b.handle());
 }
 
+void Physics::IgnoreLayerCollision(int a, int b, bool ignore) { PhysicsWorld::Get().SetLayersIgnored(a, b, ignore); }
+
+bool Physics::GetIgnoreLayerCollision(int a, int b) { return !PhysicsWorld::Get().LayersMeet(a, b); }
+
 bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit, bool hitTriggers) {
   std::vector<RaycastHit> hits = RaycastAll(origin, direction, maxDistance, hitTriggers);
   if (hits.empty()) return false;

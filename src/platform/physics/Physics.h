@@ -8,6 +8,8 @@
 //    not even by a part it reaches after leaving another.
 //  - An ignored pair never touches and never reports contacts; ignoring
 //    lasts until undone or until either collider is destroyed.
+//  - Ignored layer pairs (Collider::layer) likewise, for every collider of
+//    the two layers; they last until undone or the engine resets.
 #include <limits>
 #include <vector>
 
@@ -34,6 +36,8 @@ class Physics {
 
   static void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
   static bool GetIgnoreCollision(const Collider& a, const Collider& b);
+  static void IgnoreLayerCollision(int a, int b, bool ignore = true);
+  static bool GetIgnoreLayerCollision(int a, int b);
 
   // The nearest hit within maxDistance; false (hit untouched) when none.
   static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit,

@@ -230,8 +230,8 @@ void PhysicsWorld::SyncCollider(Handle key, ColliderRecord& record) {
   const uint64_t objectVersion = own.transform.worldVersion();
   const uint64_t hostVersion = hostObject ? hostObject->transform.worldVersion() : 0;
   const Shape outline = collider->Outline();
-  const bool sameSource = record.host == hostKey && record.sensor == collider->isTrigger &&
-                          record.objectVersion == objectVersion && record.hostVersion == hostVersion &&
+  const bool sameKind = record.host == hostKey && record.sensor == collider->isTrigger && record.layer == collider->layer;
+  const bool sameSource = sameKind && record.objectVersion == objectVersion && record.hostVersion == hostVersion &&
                           SameOutline(outline, record.outline);
   if (sameSource) return;
 
@@ -250,13 +250,14 @@ void PhysicsWorld::SyncCollider(Handle key, ColliderRecord& record) {
   record.objectVersion = objectVersion;
   record.hostVersion = hostVersion;
   const PlacedShape placed = PlaceParts(outline, offset, angle);
-  if (record.host == hostKey && record.sensor == collider->isTrigger && SamePlacement(placed, record.placed)) return;
+  if (sameKind && SamePlacement(placed, record.placed)) return;
 
   DestroyFixtures(key, record);
-  record.fixtures = CreateFixtures(*host.body, placed, collider->isTrigger, key);
+  record.fixtures = CreateFixtures(*host.body, placed, collider->isTrigger, collider->layer, key);
   record.host = hostKey;
   record.placed = placed;
   record.sensor = collider->isTrigger;
+  record.layer = collider->layer;
   host.hosted.push_back(key);
   host.massDirty = true;
 }
@@ -332,5 +333,15 @@ void PhysicsWorld::SetIgnored(const Collider& a, const Collider& b, bool ignore)
 }
 
 bool PhysicsWorld::IsIgnored(Handle a, Handle b) const { return contacts_->IsIgnored(a, b); }
+
+void PhysicsWorld::SetLayersIgnored(int a, int b, bool ignore) {
+  if (contacts_->LayersMeet(a, b) != ignore) return;
+  contacts_->SetLayersMeet(a, b, !ignore);
+  for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+  }
+}
+
+bool PhysicsWorld::LayersMeet(int a, int b) const { return contacts_->LayersMeet(a, b); }
 
 }  // namespace engine

@@ -54,6 +54,8 @@ class PhysicsWorld {
 
   void SetIgnored(const Collider& a, const Collider& b, bool ignore);
   bool IsIgnored(Handle a, Handle b) const;
+  void SetLayersIgnored(int a, int b, bool ignore);
+  bool LayersMeet(int a, int b) const;
 
   b2World& simulation() { return *world_; }
 
@@ -85,6 +87,7 @@ class PhysicsWorld {
     Handle host;  // key of the body holding the fixtures
     PlacedShape placed;
     bool sensor = false;
+    int layer = 0;
     // The rigid body it moves with (null: static), while attachmentKnown.
     Handle rigidbody;
     bool attachmentKnown = false;

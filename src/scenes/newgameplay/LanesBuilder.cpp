@@ -6,6 +6,7 @@
 #include "platform/physics/Colliders3D.h"
 #include "run/HitExample.h"
 #include "scenes/kit/SceneKit.h"
+#include "scenes/newgameplay/RunLayers.h"
 #include "scenes/newgameplay/RunLayout.h"
 #include "scenes/newgameplay/RunSceneParts.h"
 
@@ -25,8 +26,11 @@ GameObject* Group(const std::string& name, Vector3 at) {
 // A traffic lane: the player's car reads "Way<n>", traffic cars "Track<n>".
 void AddLaneVolumes(GameObject& lane, int number) {
   const Vector2 size{layout::kLaneVolumeWidth, layout::kLaneVolumeHeight};
-  kit::TriggerBox("Way" + std::to_string(number), "Way" + std::to_string(number), &lane.transform, {}, size);
-  kit::TriggerBox("Track" + std::to_string(number), "Track" + std::to_string(number), &lane.transform, {}, size);
+  const auto volume = [&](const std::string& name, run_layers::Layer layer) {
+    kit::TriggerBox(name, name, &lane.transform, {}, size)->GetComponent<BoxCollider>()->layer = layer;
+  };
+  volume("Way" + std::to_string(number), run_layers::PlayerLanes);
+  volume("Track" + std::to_string(number), run_layers::TrafficLanes);
 }
 
 GameObject* SideWall(const std::string& name, Transform& parent) {
@@ -39,6 +43,7 @@ GameObject* SideWall(const std::string& name, Transform& parent) {
 }  // namespace
 
 Lanes BuildLanes(const LaneLayout& plan) {
+  run_layers::ApplyRules();
   const auto& startX = plan.startsOnFourLanes ? plan.fourLaneX : plan.threeLaneX;
   Lanes lanes;
   GameObject* markers = Group("LaneMarkers", {0, layout::kCarRestY, 0});

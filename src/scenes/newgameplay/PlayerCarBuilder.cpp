@@ -18,6 +18,7 @@
 #include "run/ShadowParent.h"
 #include "run/testmovecar.h"
 #include "scenes/kit/SceneKit.h"
+#include "scenes/newgameplay/RunLayers.h"
 #include "scenes/newgameplay/RunLayout.h"
 #include "scenes/newgameplay/RunSceneParts.h"
 
@@ -84,7 +85,9 @@ GameObject* PlayerCarBody(const std::string& name, int carIndex, Vector3 at) {
   auto* body = car->AddComponent<Rigidbody>();
   body->constraints = RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezePositionZ |
                       RigidbodyConstraints::FreezeRotation;
-  car->AddComponent<BoxCollider>()->size = bike ? Vector3{0.55f, 1.6f, 1} : Vector3{0.95f, 2.0f, 1};
+  auto* box = car->AddComponent<BoxCollider>();
+  box->size = bike ? Vector3{0.55f, 1.6f, 1} : Vector3{0.95f, 2.0f, 1};
+  box->layer = run_layers::PlayerCar;  // reads the "Way<n>" lane volumes
 
   GameObject* shadow = kit::SpriteObject("Shadow", &car->transform, "", {0.12f, -0.14f, 0.1f}, Vector3::one(),
                                          kCarOrder - 1);

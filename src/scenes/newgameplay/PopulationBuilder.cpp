@@ -28,6 +28,7 @@
 #include "population/WhichTrachTheCarIn.h"
 #include "run/RunTags.h"
 #include "scenes/kit/SceneKit.h"
+#include "scenes/newgameplay/RunLayers.h"
 #include "scenes/newgameplay/RunLayout.h"
 #include "scenes/newgameplay/RunSceneParts.h"
 
@@ -150,6 +151,7 @@ GameObject* TrafficCarTemplate(const TrafficKind& kind, const TrafficPlan& plan)
   auto* capsule = car->AddComponent<CapsuleCollider>();
   capsule->radius = kind.width / 2;
   capsule->height = kind.length;
+  capsule->layer = run_layers::TrafficBody;  // reads the "Track<n>" lane volumes
   auto* script = car->AddComponent<EnimyScript>();
   script->MinSpeed = speed.min;
   script->MaxSpeed = speed.max;

@@ -1,0 +1,15 @@
+#include "scenes/newgameplay/RunLayers.h"
+
+#include "platform/physics/Physics.h"
+
+namespace scenes::run_layers {
+
+void ApplyRules() {
+  using engine::Physics;
+  for (int layer = 0; layer < engine::Collider::kLayers; ++layer) {
+    Physics::IgnoreLayerCollision(PlayerLanes, layer, layer != PlayerCar);
+    Physics::IgnoreLayerCollision(TrafficLanes, layer, layer != TrafficBody);
+  }
+}
+
+}  // namespace scenes::run_layers
