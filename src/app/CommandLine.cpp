@@ -43,7 +43,8 @@ Plays Tarmacrush in a window, or runs it without one for tests and tools.
                              string, int or float (repeatable)
   --set KEY=VALUE            override a setting of assets/settings.json
                              (repeatable)
-  --autopilot                let the demo driver steer the player's car
+  --autopilot                let the demo driver steer the player's car (and
+                             press through the online lobbies)
   --realtime                 headless: pace the frames to the wall clock, for
                              runs that talk to servers in step with them
   --script FILE.json         run a scenario script

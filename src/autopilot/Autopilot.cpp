@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "autopilot/LaneRating.h"
+#include "autopilot/LobbyPilot.h"
 #include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -117,7 +118,10 @@ std::optional<SteeredCar> SplitScreenCar() {
 
 void Autopilot::Install() {
   Reset();
-  Engine::AddHook(Engine::Phase::Input, "Autopilot", [] { Steer(); });
+  Engine::AddHook(Engine::Phase::Input, "Autopilot", [] {
+    LobbyPilot::Press();
+    Steer();
+  });
 }
 
 void Autopilot::Reset() {

@@ -5,7 +5,8 @@
 // comes down them (traffic, obstacles and oil to avoid, coins and speed-ups
 // to take), picks the best lane it can still reach, and drags its finger
 // towards it at a thumb's pace. It serves as the game's demo mode and lets
-// long runs, soak tests and benchmarks play without a person.
+// long runs, soak tests and benchmarks play without a person. Before an
+// online race it presses through the lobbies (LobbyPilot).
 #include <optional>
 
 #include "platform/core/Math.h"

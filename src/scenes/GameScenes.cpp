@@ -5,12 +5,11 @@
 #include "scenes/gamemode1inverse/GameMode1InverseScene.h"
 #include "scenes/mainmenu/MainMenuScene.h"
 #include "scenes/newgameplay/NewGamePlayScene.h"
+#include "scenes/online/OnlineScenes.h"
 #include "scenes/unnynet/UnnyNetExampleScene.h"
 
 namespace scenes {
 
-// The online scenes are registered by their own builders; until then their
-// buttons log that the scene is missing and the menu stays.
 void RegisterGameScenes() {
   engine::SceneManager::Register(kStartSceneName, BuildStartScene);
   engine::SceneManager::Register("NewGamePlay", BuildNewGamePlayScene, NewGamePlayPictures());
@@ -19,6 +18,9 @@ void RegisterGameScenes() {
   engine::SceneManager::Register("BluetoothInverseMode", BuildBluetoothInverseModeScene, BluetoothScenePictures());
   engine::SceneManager::Register("MainMenu", BuildMainMenuScene, MainMenuPictures());
   engine::SceneManager::Register("UnnyNet_Example", BuildUnnyNetExampleScene);
+  engine::SceneManager::Register("PhotonRandom_GameScene", BuildPhotonRandomGameScene, OnlineScenePictures());
+  engine::SceneManager::Register("PhotonFriend_GameScene", BuildPhotonFriendGameScene, OnlineScenePictures());
+  engine::SceneManager::Register("WaitingScene", BuildWaitingScene);
 }
 
 }  // namespace scenes

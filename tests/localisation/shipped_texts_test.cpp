@@ -1,6 +1,7 @@
 // The texts the game ships: both languages load and carry every key of the
-// run and the menus.
+// run, the menus and the online screens.
 #include "LocalisationFixture.h"
+#include "localisation/LobbyTextKeys.h"
 #include "localisation/MenuTextKeys.h"
 #include "localisation/RunTextKeys.h"
 #include "platform/text/ArabicShaper.h"
@@ -21,6 +22,7 @@ TEST_F(LocalisationTest, TheShippedFileHasEveryScreenKeyInBothLanguages) {
 
   std::vector<const char*> screenKeys(std::begin(text_keys::kRunScreens), std::end(text_keys::kRunScreens));
   screenKeys.insert(screenKeys.end(), std::begin(text_keys::kMenuScreens), std::end(text_keys::kMenuScreens));
+  screenKeys.insert(screenKeys.end(), std::begin(text_keys::kLobbyScreens), std::end(text_keys::kLobbyScreens));
   for (const char* key : screenKeys) {
     SCOPED_TRACE(key);
     ASSERT_TRUE(english.count(key));

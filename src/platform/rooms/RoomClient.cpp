@@ -108,6 +108,7 @@ void MarkMaster() {
 
 void HoldForScene(const std::string& scene) {
   Session& s = S();
+  Debug::Log("Loading the room's scene \"" + scene + "\"");
   s.holding = true;
   s.scenesBefore = SceneManager::loadedScenes().size();
   SceneManager::LoadScene(scene);
@@ -475,6 +476,12 @@ void RoomClient::Service() {
     rooms::ServerMessage m = std::move(s.inbox.front());
     s.inbox.pop_front();
     Dispatch(m);
+    // A callback that moved on to another scene (a lobby going to the
+    // waiting room on joining) gets what follows in that scene too.
+    if (s.inRoom && SceneManager::IsLoadPending()) {
+      s.holding = true;
+      s.scenesBefore = SceneManager::loadedScenes().size();
+    }
   }
   if (s.host) enet_host_flush(s.host);
 }

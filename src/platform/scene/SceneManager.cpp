@@ -52,6 +52,8 @@ void SceneManager::LoadScene(const std::string& name) {
   if (Known(name)) pendingName = name;
 }
 
+bool SceneManager::IsLoadPending() { return !pendingName.empty(); }
+
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
   auto op = std::make_shared<AsyncOperation>();
   if (!Known(name)) {

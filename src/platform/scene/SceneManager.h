@@ -37,6 +37,8 @@ class SceneManager {
   static void LoadScene(const std::string& name);
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
   static const std::string& activeSceneName();
+  // A LoadScene asked for in this frame, not yet built.
+  static bool IsLoadPending();
   // Names of the scenes loaded since start, in order.
   static const std::vector<std::string>& loadedScenes();
 
