@@ -23,7 +23,7 @@ inline constexpr const char* LastRun = "profile.last_run";
 inline constexpr const char* BestDistance = "profile.best";
 inline constexpr const char* RunsPlayed = "profile.runs";
 inline constexpr const char* NameTitle = "name.title";
-inline constexpr const char* NamePlaceholder = "name.placeholder";
+inline constexpr const char* GuestPlaceholder = "name.placeholder";
 inline constexpr const char* ShopTitle = "shop.title";
 inline constexpr const char* Purchased = "shop.purchased";
 inline constexpr const char* NotEnough = "shop.not_enough";
@@ -55,7 +55,7 @@ inline constexpr const char* OpenSocialScreen = "backend.open";
 
 inline constexpr const char* kMenuScreens[] = {
     Title, Play, PlayInverse, TwoPlayers, TwoPlayersInverse, VsRandom, VsFriend, Back, Ok, Cancel, Loading,
-    TapToSkip, ProfileTitle, ChangeName, ProfileCoins, LastRun, BestDistance, RunsPlayed, NameTitle, NamePlaceholder,
+    TapToSkip, ProfileTitle, ChangeName, ProfileCoins, LastRun, BestDistance, RunsPlayed, NameTitle, GuestPlaceholder,
     ShopTitle, Purchased, NotEnough, Owned, BuyFirst, Selected, Buy, Select, LeaderboardTitle, NoScores,
     PromoTitle, PromoPlaceholder, InternetTitle, InternetMessage, BonusTitle, BonusMessage, TakeBonus,
     SettingsTitle, Sound, Music, CarPanel, Language, BackendDemo, ExitTitle, ExitQuestion, BackendTitle,

@@ -17,6 +17,9 @@ const std::vector<std::string> kReturning = {"BounsView=int:2", "NewGUSTName=str
                                              "MoneySocre1=int:1250", "HighScoreValue=int:640",
                                              "FirstTimePlaying_Splash=string:false"};
 
+// A port where no room service listens (the discard service's).
+constexpr const char* kNoRoomService = "127.0.0.1:9";
+
 struct MenuScreen {
   const char* name;
   const char* scene;
@@ -37,6 +40,10 @@ TEST_F(ScreensGoldenTest, MenuScreensInBothLanguages) {
        1.6},
       {"start", "Start", "[]", 1.0},
       {"social_example", "UnnyNet_Example", "[]", 0.5},
+      // While they wait for the room service (which no one answers here).
+      {"lobby_random", "PhotonRandom_GameScene", "[]", 1.5},
+      {"lobby_friend", "PhotonFriend_GameScene", "[]", 1.5},
+      {"waiting_room", "WaitingScene", "[]", 1.5},
   };
   for (const MenuScreen& screen : screens) {
     for (const Language& language : kLanguages) {
@@ -45,7 +52,7 @@ TEST_F(ScreensGoldenTest, MenuScreensInBothLanguages) {
       TempDir dir;
       std::vector<std::string> prefs = kReturning;
       prefs.push_back(language.pref);
-      MenuGame game(dir, {.scene = screen.scene, .prefs = prefs});
+      MenuGame game(dir, {.scene = screen.scene, .prefs = prefs, .settings = {{"rooms.address", kNoRoomService}}});
       OpenWindow();
       game.Play(screen.script, screen.seconds);
       ExpectMatchesReference(name);

@@ -35,6 +35,7 @@ class MenuGame {
     std::vector<std::string> prefs = {};  // KEY=TYPE:VALUE, as --pref takes them
     bool internet = true;
     std::string language = "en";  // the phone's system language, as --language takes it
+    std::vector<std::pair<std::string, std::string>> settings = {};  // as --set takes them
   };
 
   MenuGame(const TempDir& profile, const Setup& setup) {
@@ -45,6 +46,7 @@ class MenuGame {
     options.profile = profile.file("profile");
     options.language = setup.language;
     options.settings.push_back({"internetReachable", setup.internet ? "true" : "false"});
+    for (const auto& setting : setup.settings) options.settings.push_back(setting);
     for (const std::string& text : setup.prefs) {
       std::string error;
       auto preset = app::ParsePrefPreset(text, error);
