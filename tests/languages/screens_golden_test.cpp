@@ -17,8 +17,10 @@ const std::vector<std::string> kReturning = {"BounsView=int:2", "NewGUSTName=str
                                              "MoneySocre1=int:1250", "HighScoreValue=int:640",
                                              "FirstTimePlaying_Splash=string:false"};
 
-// A port where no room service listens (the discard service's).
+// Where none of our servers listens (the discard service's port): the
+// screens show what they show while offline.
 constexpr const char* kNoRoomService = "127.0.0.1:9";
+constexpr const char* kNoBackend = "http://127.0.0.1:9";
 
 struct MenuScreen {
   const char* name;
@@ -40,6 +42,7 @@ TEST_F(ScreensGoldenTest, MenuScreensInBothLanguages) {
        1.6},
       {"start", "Start", "[]", 1.0},
       {"social_example", "UnnyNet_Example", "[]", 0.5},
+      {"social_screen", "UnnyNet_Example", R"([{"at":0.2,"click":"OpenSocial_Btn"}])", 1.0},
       // While they wait for the room service (which no one answers here).
       {"lobby_random", "PhotonRandom_GameScene", "[]", 1.5},
       {"lobby_friend", "PhotonFriend_GameScene", "[]", 1.5},
@@ -52,7 +55,7 @@ TEST_F(ScreensGoldenTest, MenuScreensInBothLanguages) {
       TempDir dir;
       std::vector<std::string> prefs = kReturning;
       prefs.push_back(language.pref);
-      MenuGame game(dir, {.scene = screen.scene, .prefs = prefs, .settings = {{"rooms.address", kNoRoomService}}});
+      MenuGame game(dir, {.scene = screen.scene, .prefs = prefs, .settings = {{"rooms.address", kNoRoomService}, {"backend.url", kNoBackend}}});
       OpenWindow();
       game.Play(screen.script, screen.seconds);
       ExpectMatchesReference(name);

@@ -1,10 +1,12 @@
 #include "platform/social/panel/SocialPanel.h"
 
+#include <map>
 #include <sstream>
 
 #include "platform/core/GameObject.h"
 #include "platform/social/SocialBackend.h"
 #include "platform/state/ProcessState.h"
+#include "platform/text/Placeholders.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -48,8 +50,19 @@ Button* CaptionButton(const std::string& name, GameObject& parent, const std::st
   Text* text = Label("Text", *go, 0, size.y / 2, size, 52, TextAnchor::MiddleCenter);
   text->text = caption;
   text->bold = true;
+  text->bestFit = true;  // a caption may be longer in another language
   return go->AddComponent<Button>();
 }
+
+// The kit's own English.
+const std::map<std::string, std::string> kEnglish = {
+    {"social.title", "Tarmacrush online"},   {"social.leaderboard", "Leaderboard"},
+    {"social.rename", "Rename"},             {"social.close", "Close"},
+    {"social.loading", "Loading..."},        {"social.offline", "Offline: {0}"},
+    {"social.you", "You: {0}.   {1}"},       {"social.no_score", "You have no score on the board yet"},
+    {"social.type_name", "Type a name first"}, {"social.saving", "Saving..."},
+    {"social.not_saved", "Not saved: {0}"},
+};
 
 std::string ScoreText(int32_t score) {
   std::ostringstream s;
@@ -83,11 +96,11 @@ SocialPanel* Build() {
   input->characterLimit = 24;
   input->textComponent = Label("Text", *field, 0, 60, {620, 120}, 52);
   panel->nameField = input;
-  CaptionButton("UnnyNetRename", *root, "Rename", 340, 1480, {280, 120})
+  CaptionButton("UnnyNetRename", *root, "", 340, 1480, {280, 120})
       ->onClick.AddListener(panel, &SocialPanel::Rename);
 
   panel->status = Label("UnnyNetStatus", *root, 0, 1620, {960, 90}, 44, TextAnchor::MiddleCenter);
-  CaptionButton("UnnyNetClose", *root, "Close", 0, 1780, {400, 130})->onClick.AddListener(panel, &SocialPanel::Close);
+  CaptionButton("UnnyNetClose", *root, "", 0, 1780, {400, 130})->onClick.AddListener(panel, &SocialPanel::Close);
   return panel;
 }
 
@@ -102,17 +115,30 @@ SocialPanel::SocialPanel() {
   RegisterOperation("Refresh", &SocialPanel::Refresh);
 }
 
+std::string SocialPanel::Say(const std::string& key, const std::vector<std::string>& values) {
+  if (texts) {
+    if (std::optional<std::string> said = texts(key, values)) return *said;
+  }
+  const auto english = kEnglish.find(key);
+  return english == kEnglish.end() ? key : FillPlaceholders(english->second, values);
+}
+
 void SocialPanel::Open(Page page) {
   if (!shown) shown = Build();
   shown->gameObject().SetActive(true);
-  shown->title->text = page == Page::Leaderboards ? "Leaderboard" : "Tarmacrush online";
+  // In the language of the moment, which may have changed since the last opening.
+  shown->title->text = Say(page == Page::Leaderboards ? "social.leaderboard" : "social.title");
+  constexpr const char* kCaptions[][2] = {{"UnnyNetRename/Text", "social.rename"}, {"UnnyNetClose/Text", "social.close"}};
+  for (const auto& [caption, key] : kCaptions) {
+    shown->transform().Find(caption)->gameObject().GetComponent<Text>()->text = Say(key);
+  }
   shown->Refresh();
 }
 
 void SocialPanel::Close() { gameObject().SetActive(false); }
 
 void SocialPanel::Refresh() {
-  status->text = "Loading...";
+  status->text = Say("social.loading");
   Ref<SocialPanel> self(this);
   SocialBackend::Current().GetLeaderboardScores(kLeaderboard, [self](const LeaderboardResponse& answer) {
     if (self) self->ShowBoard(answer);
@@ -121,7 +147,7 @@ void SocialPanel::Refresh() {
 
 void SocialPanel::ShowBoard(const LeaderboardResponse& answer) {
   if (!answer.success) {
-    status->text = "Offline: " + (answer.error ? answer.error->code : std::string("no answer"));
+    status->text = Say("social.offline", {answer.error ? answer.error->code : std::string("no answer")});
     return;
   }
   status->text = "";
@@ -132,22 +158,22 @@ void SocialPanel::ShowBoard(const LeaderboardResponse& answer) {
                                        : "";
   }
   me->text = answer.data.rank > 0
-                 ? "You: " + std::to_string(answer.data.rank) + ".   " + ScoreText(answer.data.score)
-                 : "You have no score on the board yet";
+                 ? Say("social.you", {std::to_string(answer.data.rank), ScoreText(answer.data.score)})
+                 : Say("social.no_score");
 }
 
 void SocialPanel::Rename() {
   const std::string name = nameField->text;
   if (name.empty()) {
-    status->text = "Type a name first";
+    status->text = Say("social.type_name");
     return;
   }
-  status->text = "Saving...";
+  status->text = Say("social.saving");
   Ref<SocialPanel> self(this);
   SocialBackend::Current().ChangeName(name, [self](const Response& r) {
     if (!self) return;
     if (!r.success) {
-      self->status->text = "Not saved: " + (r.error ? r.error->code : std::string("no answer"));
+      self->status->text = Say("social.not_saved", {r.error ? r.error->code : std::string("no answer")});
       return;
     }
     self->Refresh();
