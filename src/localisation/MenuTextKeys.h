@@ -37,18 +37,14 @@ inline constexpr const char* NoScores = "leaderboard.empty";
 inline constexpr const char* PromoTitle = "promo.title";
 inline constexpr const char* PromoPlaceholder = "promo.placeholder";
 inline constexpr const char* InternetTitle = "internet.title";
-inline constexpr const char* InternetMessage = "internet.message";
 inline constexpr const char* BonusTitle = "bonus.title";
 inline constexpr const char* BonusMessage = "bonus.message";
 inline constexpr const char* TakeBonus = "bonus.take";
-inline constexpr const char* SettingsTitle = "settings.title";
 inline constexpr const char* Sound = "settings.sound";
 inline constexpr const char* Music = "settings.music";
 inline constexpr const char* CarPanel = "settings.car_panel";
-inline constexpr const char* Language = "settings.language";
 inline constexpr const char* BackendDemo = "settings.backend_demo";
 inline constexpr const char* ExitTitle = "exit.title";
-inline constexpr const char* ExitQuestion = "exit.question";
 inline constexpr const char* BackendTitle = "backend.title";
 inline constexpr const char* GetLeaders = "backend.get_leaders";
 inline constexpr const char* OpenSocialScreen = "backend.open";
@@ -57,8 +53,8 @@ inline constexpr const char* kMenuScreens[] = {
     Title, Play, PlayInverse, TwoPlayers, TwoPlayersInverse, VsRandom, VsFriend, Back, Ok, Cancel, Loading,
     TapToSkip, ProfileTitle, ChangeName, ProfileCoins, LastRun, BestDistance, RunsPlayed, NameTitle, GuestPlaceholder,
     ShopTitle, Purchased, NotEnough, Owned, BuyFirst, Selected, Buy, Select, LeaderboardTitle, NoScores,
-    PromoTitle, PromoPlaceholder, InternetTitle, InternetMessage, BonusTitle, BonusMessage, TakeBonus,
-    SettingsTitle, Sound, Music, CarPanel, Language, BackendDemo, ExitTitle, ExitQuestion, BackendTitle,
+    PromoTitle, PromoPlaceholder, InternetTitle, BonusTitle, BonusMessage, TakeBonus,
+    Sound, Music, CarPanel, BackendDemo, ExitTitle, BackendTitle,
     GetLeaders, OpenSocialScreen,
 };
 
