@@ -12,6 +12,7 @@
 #include "platform/log/Debug.h"
 #include "platform/loop/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/purchasing/sandbox/StoreSandbox.h"
 #include "platform/random/Random.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
@@ -87,6 +88,7 @@ bool Boot(const Options& o, std::string& error) {
   const std::string profile = o.profile.empty() ? DefaultProfileFolder() : o.profile;
   try {
     PlayerPrefs::Open(profile);
+    StoreSandbox::Open(profile);
   } catch (const ProfileInUseError& inUse) {
     error = inUse.what();
     return false;
@@ -113,6 +115,7 @@ void Shutdown() {
   // A score sent at the very end still reaches the server.
   HttpClient::Shutdown(kRequestsGrace);
   Engine::Reset();
+  StoreSandbox::Close();
   PlayerPrefs::Close();
 }
 

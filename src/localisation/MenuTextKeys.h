@@ -36,6 +36,11 @@ inline constexpr const char* LeaderboardTitle = "leaderboard.title";
 inline constexpr const char* NoScores = "leaderboard.empty";
 inline constexpr const char* PromoTitle = "promo.title";
 inline constexpr const char* PromoPlaceholder = "promo.placeholder";
+inline constexpr const char* PromoApply = "promo.apply";
+inline constexpr const char* PackCoins = "shop.coins";
+inline constexpr const char* RemoveAds = "shop.remove_ads";
+inline constexpr const char* RestorePurchases = "shop.restore";
+inline constexpr const char* LeaderboardRank = "leaderboard.rank";
 inline constexpr const char* InternetTitle = "internet.title";
 inline constexpr const char* BonusTitle = "bonus.title";
 inline constexpr const char* BonusMessage = "bonus.message";
@@ -55,7 +60,7 @@ inline constexpr const char* kMenuScreens[] = {
     ShopTitle, Purchased, NotEnough, Owned, BuyFirst, Selected, Buy, Select, LeaderboardTitle, NoScores,
     PromoTitle, PromoPlaceholder, InternetTitle, BonusTitle, BonusMessage, TakeBonus,
     Sound, Music, CarPanel, BackendDemo, ExitTitle, BackendTitle,
-    GetLeaders, OpenSocialScreen,
+    GetLeaders, OpenSocialScreen, PromoApply, PackCoins, RemoveAds, RestorePurchases, LeaderboardRank,
 };
 
 }  // namespace text_keys

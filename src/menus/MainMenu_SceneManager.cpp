@@ -2,6 +2,7 @@
 
 #include "localisation/LocalizationManager.h"
 #include "menus/MainMenuButtonManager.h"
+#include "monetisation/DatabaseManager.h"
 #include "menus/PlayerName.h"
 #include "menus/ProgressSceneLoader.h"
 #include "platform/app/Application.h"
@@ -242,6 +243,7 @@ void MainMenu_SceneManager::PromocodeOut() {
   IsInMainMenu = true;
   SlideTo(Promocode, {static_cast<float>(LeftTargetPosition), 0});
   MainMenuIn();
+  if (DatabaseManager* promo = DatabaseManager::inst.get()) promo->ClearText();
 }
 
 void MainMenu_SceneManager::LeaderboardIn() {

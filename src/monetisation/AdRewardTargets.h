@@ -1,7 +1,7 @@
 #pragma once
-// The screens a watched video pays into. Their classes live in the menu and
-// run-flow libraries, which call the ad controllers themselves, so instead
-// of being named from here they connect their operations when they wake.
+// The screens a watched video (and a coin pack or a promo code) pays into.
+// Their classes live in the menu and run-flow libraries, which call the ad
+// controllers themselves, so instead of being named from here they connect their operations when they wake.
 // Calling one that is not connected throws a clear error (and the guarded
 // ad notification logs it).
 #include <functional>

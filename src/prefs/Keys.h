@@ -66,6 +66,10 @@ inline constexpr const char* TopNamePrefix = "Name";    // + place
 inline constexpr const char* Purchase_AdsOff = "Purchase_AdsOff";    // string, default "false"
 inline constexpr const char* Promocode_AdsOff = "Promocode_AdsOff";  // string, default "false"
 
+// Purchases and promo codes
+// string: the store's last transactions that granted something, space-separated
+inline constexpr const char* IAPGrantedTransactions = "IAPGrantedTransactions";
+
 // Online race
 inline constexpr const char* PhotonPlayerName = "PhotonPlayerName";
 inline constexpr const char* PhotonSharedPlayerName = "PhotonSharedPlayerName";

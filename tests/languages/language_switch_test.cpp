@@ -1,7 +1,7 @@
 // A player switches the language in the settings: the menu, the run that
 // follows and its pause menu show every label in Arabic, and back in English
-// after switching back. Only the player's name, numbers, the pause sign and
-// the button offering English may stay in Latin letters.
+// after switching back. Only the player's name, numbers, prices, the pause
+// sign and the button offering English may stay in Latin letters.
 #include <map>
 #include <regex>
 #include <string>
@@ -31,8 +31,9 @@ std::map<std::string, std::string> ShownLabels() {
   return shown;
 }
 
+// The prices are the platform store's own texts.
 bool MayStayLatin(const std::string& text) {
-  static const std::regex kAllowed("GUEST-[0-9]+|II|ENGLISH");
+  static const std::regex kAllowed("GUEST-[0-9]+|II|ENGLISH|[A-Z]{3} [0-9.]+");
   return std::regex_match(text, kAllowed);
 }
 

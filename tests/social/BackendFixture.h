@@ -3,13 +3,12 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
 
 #include "platform/app/Settings.h"
-#include "platform/http/HttpClient.h"
 #include "platform/social/SocialBackend.h"
 #include "platform/social/backend/BackendClient.h"
 #include "social/SocialFixture.h"
+#include "support/BackendPlayers.h"
 #include "support/BackendServer.h"
 #include "support/RunGame.h"
 
@@ -64,27 +63,11 @@ class BackendTest : public SocialTest {
     return board.value_or(engine::LeaderboardResponse{});
   }
 
-  // Another installation: a guest of its own with a score, straight through
-  // the backend's HTTP interface.
+  // Another installation: a guest of its own with a score.
   void AddPlayer(const std::string& name, double score, const std::string& board = "Tarmacrush",
                  const std::string& gameId = kGameId, const std::string& key = kKey) {
-    const std::string base = server->url() + "/v1/games/" + gameId;
-    engine::HttpRequest guest;
-    guest.method = "POST";
-    guest.url = base + "/guests";
-    guest.headers = {{"X-Game-Key", key}, {"Content-Type", "application/json"}};
-    guest.body = nlohmann::json{{"name", name}}.dump();
-    auto call = engine::HttpClient::Send(guest);
-    ASSERT_TRUE(FramesUntil([&] { return call->isDone(); }));
-    ASSERT_TRUE(call->response().succeeded()) << call->response().body;
-    const auto data = nlohmann::json::parse(call->response().body)["data"];
-    engine::HttpRequest report = guest;
-    report.url = base + "/leaderboards/" + board + "/scores";
-    report.headers.emplace_back("Authorization", "Bearer " + data["device_token"].get<std::string>());
-    report.body = nlohmann::json{{"score", score}, {"custom_data", ""}}.dump();
-    auto reported = engine::HttpClient::Send(report);
-    ASSERT_TRUE(FramesUntil([&] { return reported->isDone(); }));
-    ASSERT_TRUE(reported->response().succeeded()) << reported->response().body;
+    const std::string failed = backend_players::AddPlayer(server->url(), name, score, FramesUntil, board, gameId, key);
+    ASSERT_EQ(failed, "");
   }
 
   TempDir dir;

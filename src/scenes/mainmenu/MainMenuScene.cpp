@@ -2,6 +2,7 @@
 
 #include "menus/MainMenuManagerNew.h"
 #include "menus/SplashManager.h"
+#include "monetisation/IAPManeger.h"
 #include "platform/render/Camera.h"
 #include "scenes/kit/AdController.h"
 #include "scenes/kit/Localise.h"
@@ -56,6 +57,8 @@ void BuildMainMenuScene() {
   auto* panels = managers->AddComponent<MainMenu_SceneManager>();
   menu->Start_The_Game_Music = kit::EnsureStartJingle();
   managers->AddComponent<MainMenuManagerNew>();
+  // The second purchase controller lives across loads; a later copy goes.
+  GameObject::Create("IAPManeger")->AddComponent<IAPManeger>();
 
   GameObject* canvas = kit::Canvas("MenuCanvas", 0);
   Image* background = kit::Picture("Background", *canvas, kit::SpritePath("menu", "background"), Anchor::Stretch(),

@@ -33,6 +33,8 @@ void BuildProfilePanel(engine::GameObject& components, Controllers c);
 void BuildSidePanels(engine::GameObject& components, Controllers c);
 void BuildPopUps(engine::GameObject& canvas, Controllers c);
 void BuildSplashOverlay();
+// The coin packs and ad removal, as one group centred at `at` on `tab`.
+void BuildCoinPacks(engine::GameObject& tab, engine::Vector2 at);
 void LocaliseMenuLabels(engine::GameObject& canvas);
 
 }  // namespace scenes::menu_parts

@@ -2,9 +2,16 @@
 // change-name panel, the first-visit bonus, the promo code, the leaderboard
 // and the no-internet notice. The store, the promo-code checks and the
 // leaderboard rows fill their panels.
+#include "monetisation/DatabaseManager.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "scenes/mainmenu/MenuParts.h"
+#include "social/LeaderBoardRow.h"
+#include "social/Leaderboard_Manager.h"
+#include "social/LeaderboardPanelsME.h"
+#include "social/Top3_Manager.h"
+#include "social/TopThree_JsonParser.h"
 
 namespace scenes::menu_parts {
 
@@ -46,6 +53,7 @@ void CarShop(GameObject& components, Controllers c) {
   m.SelectThisCar_Button = Hidden(&kit::ArtButton("SelectThisCar_Btn", *shop, "SELECT", Anchor::Center(), {200, -500},
                                                   {360, 130}, palette::kCalm)
                                        ->gameObject());
+  BuildCoinPacks(*shop, {0, 120});
   Bind(kit::ArtButton("CarShopBack_Btn", *shop, "BACK", Anchor::Bottom(), {0, 110}, {500, 140}, palette::kStop),
        c.panels, &MainMenu_SceneManager::CarShopOut);
   c.panels.CarShop = shop->GetComponent<RectTransform>();
@@ -79,27 +87,106 @@ void Bonus(GameObject& components, Controllers c) {
 void Promocode(GameObject& components, Controllers c) {
   MainMenu_SceneManager& p = c.panels;
   GameObject* panel = SlidingPanel("Promocode", components, "PROMO CODE", {static_cast<float>(p.LeftTargetPosition), 0});
-  kit::TextField("PromoField", *panel, "CODE", Anchor::Center(), {0, 200}, {860, 140}, 24);
-  Text* status = Message(*panel, "PromoStatus", "", -20, 44);
-  status->color = palette::kMuted;
+  auto* promo = panel->AddComponent<DatabaseManager>();
+  promo->promoCode = kit::TextField("PromoField", *panel, "CODE", Anchor::Center(), {0, 260}, {860, 140}, 24);
+  promo->applyButton =
+      Bind(kit::ArtButton("PromoApply_Btn", *panel, "APPLY", Anchor::Center(), {0, 70}, {600, 150}, palette::kGo),
+           *promo, &DatabaseManager::ApplyPromoCode);
+  promo->rewardText = Message(*panel, "PromoStatus", ".", -180, 52);
   Bind(kit::ArtButton("PromoBack_Btn", *panel, "BACK", Anchor::Bottom(), {0, 110}, {500, 140}, palette::kStop), p,
        &MainMenu_SceneManager::PromocodeOut);
   p.Promocode = panel->GetComponent<RectTransform>();
 }
 
-// The rows scroll inside a masked viewport.
+// A row of the list: rank, avatar, name and score on a tinted strip.
+GameObject* LeaderboardRowTemplate(GameObject& panel) {
+  GameObject* row = GameObject::CreateTemplate("LeaderboardRow", &panel.transform);
+  kit::Rect(*row, Anchor::Top(), {}, {840, 120});
+  auto* fields = row->AddComponent<LeaderBoardRow>();
+  fields->background = row->AddComponent<Image>();
+  fields->background->color = palette::kPanel;
+  fields->playerRank = kit::Label("Rank", *row, "", 46, Anchor::Center(), {-360, 0}, {100, 100}, palette::kAccent);
+  fields->playerAvatar = kit::Picture("Avatar", *row, kit::SpritePath("menu", "icon_profile"), Anchor::Center(),
+                                      {-250, 0}, {96, 96});
+  fields->playerName = kit::Label("Name", *row, "", 44, Anchor::Center(), {20, 0}, {420, 100}, Color::white(),
+                                  TextAnchor::MiddleLeft);
+  fields->playerName->bestFit = true;
+  fields->playerScore = kit::Label("Score", *row, "", 44, Anchor::Center(), {320, 0}, {180, 100}, Color::white(),
+                                   TextAnchor::MiddleRight);
+  return row;
+}
+
+// The first three places: pictures and names, the winner in the middle.
+Top3_Manager* TopThree(GameObject& panel) {
+  GameObject* podium = GameObject::Create("TopThree", &panel.transform);
+  kit::Rect(*podium, Anchor::Top(), {0, -220}, {900, 360});
+  auto* top3 = podium->AddComponent<Top3_Manager>();
+  const float xs[3] = {0, -300, 300};
+  const float ys[3] = {0, -40, -40};
+  for (size_t place = 0; place < 3; ++place) {
+    GameObject* slot = GameObject::Create("Place" + std::to_string(place + 1), &podium->transform);
+    kit::Rect(*slot, Anchor::Top(), {xs[place], ys[place]}, {280, 320});
+    top3->Top3_Images[place] = kit::Picture("Picture", *slot, kit::SpritePath("menu", "icon_profile"), Anchor::Top(),
+                                            {0, -20}, {170, 170});
+    kit::Label("Place", *slot, std::to_string(place + 1), 44, Anchor::Top(), {70, -20}, {60, 60}, palette::kAccent)
+        ->bold = true;
+    top3->Top3Names[place] = kit::Label("Name", *slot, "-", 40, Anchor::Top(), {0, -220}, {280, 70}, Color::white());
+  }
+  return top3;
+}
+
+// The player's profile over the list, the list in a masked viewport, and
+// the "me" strip under it.
 void Leaderboard(GameObject& components, Controllers c) {
   MainMenu_SceneManager& p = c.panels;
   GameObject* panel = SlidingPanel("Leaderboard", components, "LEADERBOARD",
                                    {static_cast<float>(p.LeftTargetPosition), 0});
-  GameObject* view = kit::Panel("LeaderboardView", *panel, Anchor::Center(), {0, 40}, {880, 1200}, palette::kNight);
+  Top3_Manager* top3 = TopThree(*panel);
+  auto* board = panel->AddComponent<Leaderboard_Manager>();
+  GameObject* profile = kit::Panel("MyProfile", *panel, Anchor::Center(), {0, 330}, {880, 150}, palette::kShade);
+  board->MyProfilePic = kit::Picture("MyPicture", *profile, kit::SpritePath("menu", "icon_profile"), Anchor::Center(),
+                                     {-370, 0}, {110, 110});
+  board->playerName = kit::Label("MyName", *profile, "", 44, Anchor::Center(), {-100, 25}, {400, 70}, Color::white(),
+                                 TextAnchor::MiddleLeft);
+  board->playerWins = kit::Label("MyBest", *profile, "", 34, Anchor::Center(), {-100, -35}, {400, 50},
+                                 palette::kMuted, TextAnchor::MiddleLeft);
+  kit::Label("RankCaption", *profile, "RANK", 30, Anchor::Center(), {320, 35}, {200, 50}, palette::kMuted);
+  board->playerRank = kit::Label("MyRank", *profile, "-", 60, Anchor::Center(), {320, -20}, {200, 80},
+                                 palette::kAccent);
+  board->playerRank->bold = true;
+  // A name changed in the kit's own screen shows wherever the menu shows the name.
+  top3->PlayerName = {c.menu.PlayerName, c.menu.PlayerName2, board->playerName};
+
+  GameObject* view = kit::Panel("LeaderboardView", *panel, Anchor::Center(), {0, -160}, {880, 800}, palette::kNight);
   view->AddComponent<RectMask2D>();
   GameObject* rows = GameObject::Create("Rows", &view->transform);
-  RectTransform* content = kit::Rect(*rows, Anchor::Top(), {}, {880, 1200});
+  RectTransform* content = kit::Rect(*rows, Anchor::Top(), {}, {880, 800});
+  auto* stack = rows->AddComponent<VerticalLayoutGroup>();
+  stack->paddingTop = 10;
+  stack->spacing = 14;
   auto* scroll = view->AddComponent<ScrollRect>();
   scroll->content = content;
   scroll->horizontal = false;
-  Message(*rows, "NoScores", "NO SCORES YET", -150, 48)->color = palette::kMuted;
+  board->recordsHolder = rows;
+  board->newRecord = LeaderboardRowTemplate(*panel);
+  Text* empty = Message(*view, "NoScores", "NO SCORES YET", 0, 48);
+  empty->color = palette::kMuted;
+  board->emptyMessage = &empty->gameObject();
+
+  GameObject* me = kit::Panel("Me", *panel, Anchor::Center(), {0, -625}, {880, 90}, palette::kShade);
+  auto* mine = me->AddComponent<LeaderboardPanelsME>();
+  mine->RankText = kit::Label("MeRank", *me, "", 40, Anchor::Center(), {-350, 0}, {160, 80}, palette::kAccent);
+  mine->NameText = kit::Label("MeName", *me, "", 40, Anchor::Center(), {-60, 0}, {400, 80}, Color::white(),
+                              TextAnchor::MiddleLeft);
+  mine->ScoreText = kit::Label("MeScore", *me, "", 40, Anchor::Center(), {290, 0}, {280, 80}, Color::white(),
+                               TextAnchor::MiddleRight);
+  board->mePanel = mine;
+  panel->AddComponent<TopThree_JsonParser>();
+  // The main screen's trophy opens the list as it slides the panel in.
+  if (Transform* open = components.transform.Find("MainMenu/Leaderboard_Btn")) {
+    Bind(open->gameObject().GetComponent<Button>(), *board, &Leaderboard_Manager::ShowLeaderboardList);
+  }
+
   Bind(kit::ArtButton("LeaderboardBack_Btn", *panel, "BACK", Anchor::Bottom(), {0, 110}, {500, 140}, palette::kStop),
        p, &MainMenu_SceneManager::LeaderboardOut);
   p.Leaderboard = panel->GetComponent<RectTransform>();
