@@ -4,10 +4,13 @@
 // million players, one client at a time and with 200 at once.
 //
 //   backend_scale [--db postgresql://...] [--players N] [--seconds S] [--folder DIR]
+//                 [--server FILE] [--submits-only]
 //
 // Without --db the backend runs on SQLite in a temporary folder (or
 // --folder); with it, on that PostgreSQL server (the bench creates and
 // drops its own databases there). The baseline is SQLite either way.
+// --server runs another build of tarmacrush-backend (an older one, to
+// compare side by side); --submits-only leaves out the board of a million.
 
 #include <httplib.h>
 #include <libpq-fe.h>
@@ -44,6 +47,8 @@ struct Args {
   long players = 1000000;
   double seconds = 5;
   std::string folder;
+  std::string server = TARMACRUSH_BACKEND_BINARY;
+  bool submitsOnly = false;
 };
 
 // --- the baseline ----------------------------------------------------------
@@ -80,7 +85,7 @@ double RawSqliteUpserts(const std::string& path, double seconds) {
 
 class Server {
  public:
-  explicit Server(const std::string& db) {
+  Server(const std::string& binary, const std::string& db) {
     int fds[2];
     if (pipe(fds) != 0) throw std::runtime_error("pipe");
     pid_ = fork();
@@ -88,7 +93,7 @@ class Server {
       dup2(fds[1], 1);
       freopen("/dev/null", "w", stderr);
       close(fds[0]);
-      execl(TARMACRUSH_BACKEND_BINARY, TARMACRUSH_BACKEND_BINARY, "--listen", "127.0.0.1:0", "--db", db.c_str(),
+      execl(binary.c_str(), binary.c_str(), "--listen", "127.0.0.1:0", "--db", db.c_str(),
             "--threads", "256", "--readers", "16", static_cast<char*>(nullptr));
       _exit(127);
     }
@@ -294,9 +299,11 @@ Args Parse(int argc, char** argv) {
     else if (arg == "--players") args.players = std::stol(value());
     else if (arg == "--seconds") args.seconds = std::stod(value());
     else if (arg == "--folder") args.folder = value();
+    else if (arg == "--server") args.server = value();
+    else if (arg == "--submits-only") args.submitsOnly = true;
     else if (arg == "-h" || arg == "--help") {
       std::cout << "usage: backend_scale [--db postgresql://USER@HOST:PORT] [--players N] [--seconds S] "
-                   "[--folder DIR]\n";
+                   "[--folder DIR] [--server FILE] [--submits-only]\n";
       std::exit(0);
     } else {
       throw std::invalid_argument("unknown argument " + arg);
@@ -311,6 +318,29 @@ void Report(const char* what, const Latency& latency) {
   if (latency.failed) std::printf("   %ld failed", latency.failed);
   std::printf("\n");
   std::fflush(stdout);
+}
+
+// Reads of a board of `args.players`: the first page and one rank.
+void MeasureBoard(const Args& args, const char* engine) {
+  std::printf("A board of %ld players (%s)\n", args.players, engine);
+  BenchDatabase db(args, "bench_board");
+  auto fillStart = Clock::now();
+  FillBoard(db.location(), args.players);
+  std::printf("  filled in %.1f s\n", Seconds(Clock::now() - fillStart));
+  Server server(args.server, db.location());
+  httplib::Client client("127.0.0.1", server.port());
+  std::string token = NewGuest(client, 0);
+  client.Post(("/v1/games/" + kGame + "/leaderboards/Tarmacrush/scores").c_str(), Headers(token), "{\"score\":1500}",
+              "application/json");
+  const std::string board = "/v1/games/" + kGame + "/leaderboards/Tarmacrush";
+  Report("top 100, 1 client", Measure(server.port(), board + "?limit=100", "", 1, args.seconds, 0));
+  Report("one rank (limit=1, Bearer), 1 client", Measure(server.port(), board + "?limit=1", token, 1, args.seconds, 0));
+  Report("top 100, 200 clients at 10 req/s each",
+         Measure(server.port(), board + "?limit=100", "", 200, args.seconds, 10));
+  Report("one rank, 200 clients at 10 req/s each",
+         Measure(server.port(), board + "?limit=1", token, 200, args.seconds, 10));
+  Report("top 100, 200 clients flat out", Measure(server.port(), board + "?limit=100", "", 200, args.seconds, 0));
+  Report("one rank, 200 clients flat out", Measure(server.port(), board + "?limit=1", token, 200, args.seconds, 0));
 }
 
 }  // namespace
@@ -336,7 +366,7 @@ int main(int argc, char** argv) {
     std::printf("  raw SQLite single-row upserts:            %8.0f /s\n", raw);
     {
       BenchDatabase db(args, "bench_submits");
-      Server server(db.location());
+      Server server(args.server, db.location());
       for (int clients : {1, 16, 200}) {
         double rate = DurableSubmits(server.port(), clients, args.seconds);
         std::printf("  HTTP submits, %3d clients:                %8.0f /s   ratio %.2f\n", clients, rate, rate / raw);
@@ -344,25 +374,7 @@ int main(int argc, char** argv) {
       }
     }
 
-    std::printf("A board of %ld players (%s)\n", args.players, engine);
-    BenchDatabase db(args, "bench_board");
-    auto fillStart = Clock::now();
-    FillBoard(db.location(), args.players);
-    std::printf("  filled in %.1f s\n", Seconds(Clock::now() - fillStart));
-    Server server(db.location());
-    httplib::Client client("127.0.0.1", server.port());
-    std::string token = NewGuest(client, 0);
-    client.Post(("/v1/games/" + kGame + "/leaderboards/Tarmacrush/scores").c_str(), Headers(token), "{\"score\":1500}",
-                "application/json");
-    const std::string board = "/v1/games/" + kGame + "/leaderboards/Tarmacrush";
-    Report("top 100, 1 client", Measure(server.port(), board + "?limit=100", "", 1, args.seconds, 0));
-    Report("one rank (limit=1, Bearer), 1 client", Measure(server.port(), board + "?limit=1", token, 1, args.seconds, 0));
-    Report("top 100, 200 clients at 10 req/s each",
-           Measure(server.port(), board + "?limit=100", "", 200, args.seconds, 10));
-    Report("one rank, 200 clients at 10 req/s each",
-           Measure(server.port(), board + "?limit=1", token, 200, args.seconds, 10));
-    Report("top 100, 200 clients flat out", Measure(server.port(), board + "?limit=100", "", 200, args.seconds, 0));
-    Report("one rank, 200 clients flat out", Measure(server.port(), board + "?limit=1", token, 200, args.seconds, 0));
+    if (!args.submitsOnly) MeasureBoard(args, engine);
   } catch (const std::exception& error) {
     std::cerr << "backend_scale: " << error.what() << "\n";
     return 1;

@@ -9,7 +9,10 @@
 //  3. a flood of malformed packets at a running server, after which its
 //     rooms must still answer.
 //
-//   rooms_scale [--rooms N] [--seconds S] [--malformed N]
+//   rooms_scale [--rooms N] [--seconds S] [--malformed N] [--server FILE]
+//
+// --server runs another build of tarmacrush-rooms (an older one, to compare
+// side by side).
 
 #include <enet/enet.h>
 #include <fcntl.h>
@@ -22,6 +25,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -38,6 +42,8 @@ std::int64_t NowNs() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
 }
 
+const char* serverBinary = TARMACRUSH_ROOMS_BINARY;
+
 struct Server {
   pid_t pid = -1;
   int port = 0;
@@ -48,7 +54,7 @@ struct Server {
     if (pid == 0) {
       dup2(fds[1], STDOUT_FILENO);
       close(fds[0]);
-      execl(TARMACRUSH_ROOMS_BINARY, TARMACRUSH_ROOMS_BINARY, "--listen", "127.0.0.1:0", "--max-players", "4079",
+      execl(serverBinary, serverBinary, "--listen", "127.0.0.1:0", "--max-players", "4079",
             static_cast<char*>(nullptr));
       _exit(127);
     }
@@ -199,47 +205,87 @@ double RelayRate(int port, double seconds) {
   return trips / seconds;
 }
 
-// Round trips at `roomCount` rooms of two: returns the times in ms.
-std::vector<double> LoadedTrips(int port, int roomCount, double seconds) {
-  Peers players(port, static_cast<std::size_t>(roomCount) * 2, true);
-  auto& peers = players.peers;
-  for (int r = 0; r < roomCount; ++r) SendTo(peers[2 * r], rooms::Encode(rooms::CreateRoom{"R" + std::to_string(r), 2, false, true}));
-  int ready = 0;
-  players.Run(Clock::now() + std::chrono::seconds(60), [&](std::size_t who, const rooms::ServerMessage& m) {
-    if (!std::holds_alternative<rooms::Joined>(m)) return;
-    ++ready;
-    if (who % 2 == 0) SendTo(peers[who + 1], rooms::Encode(rooms::JoinRoom{"R" + std::to_string(who / 2)}));
-  }, [&] { return ready == 2 * roomCount; });
-  if (ready < 2 * roomCount) throw std::runtime_error(std::to_string(ready) + " of " + std::to_string(2 * roomCount) + " players got into their rooms");
+// The players of rooms `first`..`first + count - 1` of two on one client
+// host: they connect and meet in their rooms, then ping.
+class RoomsClient {
+ public:
+  RoomsClient(int port, int first, int count)
+      : players_(port, static_cast<std::size_t>(count) * 2, true), first_(first), count_(count) {
+    auto& peers = players_.peers;
+    for (int r = 0; r < count; ++r) SendTo(peers[2 * r], rooms::Encode(rooms::CreateRoom{Name(r), 2, false, true}));
+    int ready = 0;
+    players_.Run(Clock::now() + std::chrono::seconds(60), [&](std::size_t who, const rooms::ServerMessage& m) {
+      if (!std::holds_alternative<rooms::Joined>(m)) return;
+      ++ready;
+      if (who % 2 == 0) SendTo(peers[who + 1], rooms::Encode(rooms::JoinRoom{Name(static_cast<int>(who / 2))}));
+    }, [&] { return ready == 2 * count; });
+    if (ready < 2 * count) {
+      throw std::runtime_error(std::to_string(ready) + " of " + std::to_string(2 * count) + " players got into their rooms");
+    }
+  }
 
+  // Each player pings its room five times a second and answers the other's
+  // pings: returns the round-trip times in ms.
+  std::vector<double> Trips(double seconds) {
+    auto& peers = players_.peers;
+    std::vector<double> trips;
+    std::vector<Clock::time_point> next(peers.size());
+    std::mt19937 random(static_cast<unsigned>(first_) + 1);
+    auto start = Clock::now();
+    for (auto& t : next) t = start + std::chrono::milliseconds(random() % 200);
+    auto until = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    auto tick = Clock::now();
+    players_.Run(until, [&](std::size_t who, const rooms::ServerMessage& m) {
+      auto* call = std::get_if<rooms::RpcCall>(&m);
+      if (!call || call->args.empty()) return;
+      std::int64_t sent = std::get<std::int64_t>(call->args[0]);
+      if (call->method == "Ping") {
+        SendTo(peers[who], rooms::Encode(rooms::Rpc{5, "Pong", rooms::RpcTarget::Others, {sent}}));
+      } else {
+        trips.push_back((NowNs() - sent) / 1e6);
+      }
+    }, [&] {
+      auto now = Clock::now();
+      if (now - tick < std::chrono::milliseconds(1)) return false;
+      tick = now;
+      for (std::size_t i = 0; i < peers.size(); ++i) {
+        if (now < next[i]) continue;
+        next[i] += std::chrono::milliseconds(200);
+        SendTo(peers[i], rooms::Encode(rooms::Rpc{5, "Ping", rooms::RpcTarget::Others, {NowNs()}}));
+      }
+      return false;
+    });
+    return trips;
+  }
+
+ private:
+  std::string Name(int room) const { return "R" + std::to_string(first_ + room); }
+
+  Peers players_;
+  int first_, count_;
+};
+
+// Round trips at `roomCount` rooms of two. The players are spread over a
+// few client threads, as phones are over many machines: one thread
+// servicing thousands of ENet peers would measure itself, not the server.
+// They connect one client after another (thousands of connections at once
+// overflow loopback's buffers), then all ping together.
+std::vector<double> LoadedTrips(int port, int roomCount, double seconds) {
+  constexpr int kClientThreads = 8;
+  std::vector<std::unique_ptr<RoomsClient>> clients;
+  for (int t = 0, first = 0; t < kClientThreads; ++t) {
+    int count = roomCount / kClientThreads + (t < roomCount % kClientThreads ? 1 : 0);
+    if (count > 0) clients.push_back(std::make_unique<RoomsClient>(port, first, count));
+    first += count;
+  }
+  std::vector<std::vector<double>> parts(clients.size());
+  std::vector<std::thread> threads;
+  for (std::size_t t = 0; t < clients.size(); ++t) {
+    threads.emplace_back([&, t] { parts[t] = clients[t]->Trips(seconds); });
+  }
+  for (auto& thread : threads) thread.join();
   std::vector<double> trips;
-  std::vector<Clock::time_point> next(peers.size());
-  std::mt19937 random(1);
-  auto start = Clock::now();
-  for (auto& t : next) t = start + std::chrono::milliseconds(random() % 200);
-  auto until = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-  auto tick = Clock::now();
-  players.Run(until, [&](std::size_t who, const rooms::ServerMessage& m) {
-    auto* call = std::get_if<rooms::RpcCall>(&m);
-    if (!call || call->args.empty()) return;
-    std::int64_t sent = std::get<std::int64_t>(call->args[0]);
-    if (call->method == "Ping") {
-      SendTo(peers[who], rooms::Encode(rooms::Rpc{5, "Pong", rooms::RpcTarget::Others, {sent}}));
-    } else {
-      trips.push_back((NowNs() - sent) / 1e6);
-    }
-  }, [&] {
-    // Each player pings its room five times a second.
-    auto now = Clock::now();
-    if (now - tick < std::chrono::milliseconds(1)) return false;
-    tick = now;
-    for (std::size_t i = 0; i < peers.size(); ++i) {
-      if (now < next[i]) continue;
-      next[i] += std::chrono::milliseconds(200);
-      SendTo(peers[i], rooms::Encode(rooms::Rpc{5, "Ping", rooms::RpcTarget::Others, {NowNs()}}));
-    }
-    return false;
-  });
+  for (const auto& part : parts) trips.insert(trips.end(), part.begin(), part.end());
   return trips;
 }
 
@@ -277,8 +323,9 @@ int main(int argc, char** argv) {
     if (arg == "--rooms") roomCount = std::stoi(argv[i + 1]);
     else if (arg == "--seconds") seconds = std::stod(argv[i + 1]);
     else if (arg == "--malformed") malformed = std::stol(argv[i + 1]);
+    else if (arg == "--server") serverBinary = argv[i + 1];
     else {
-      std::fprintf(stderr, "usage: rooms_scale [--rooms N] [--seconds S] [--malformed N]\n");
+      std::fprintf(stderr, "usage: rooms_scale [--rooms N] [--seconds S] [--malformed N] [--server FILE]\n");
       return 2;
     }
   }

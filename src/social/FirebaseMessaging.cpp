@@ -1,6 +1,7 @@
 #include "social/FirebaseMessaging.h"
 
 #include "platform/log/Debug.h"
+#include "platform/social/SocialBackend.h"
 
 using namespace engine;
 
@@ -10,7 +11,10 @@ void FirebaseMessaging::Start() {
   PushMessaging::SubscribeMessageReceived(this, &FirebaseMessaging::OnMessageReceived);
 }
 
-void FirebaseMessaging::OnTokenReceived(const std::string&) { Debug::Log("Received a registration token"); }
+void FirebaseMessaging::OnTokenReceived(const std::string& token) {
+  Debug::Log("Received a registration token");
+  SocialBackend::Current().RegisterPushToken(token);
+}
 
 void FirebaseMessaging::OnMessageReceived(const PushMessage& message) {
   Debug::Log("Received a new message from: " + message.from);

@@ -1,30 +1,11 @@
 #include "social/UrlToImage.h"
 
-#include "platform/http/HttpClient.h"
-#include "platform/log/Debug.h"
-#include "platform/render/Sprite.h"
+#include "platform/social/PictureDownload.h"
 
 namespace social {
 
-using namespace engine;
-
-Routine UrlToImage(std::optional<std::string> url, Ref<Image> target) {
-  if (!url || url->empty()) co_return;
-  HttpCallPtr call = HttpClient::GetImage(*url);
-  co_await WaitUntil([c = call.get()] { return c->isDone(); });  // `call` keeps it alive
-  const HttpResponse& r = call->response();
-  if (!r.answered() || r.status != 200) {
-    Debug::LogWarning("Avatar download failed: " + (r.answered() ? "HTTP " + std::to_string(r.status) : r.error));
-    co_return;
-  }
-  SpritePtr picture = Sprite::FromPng(r.body, *url);
-  if (!picture) {
-    Debug::LogWarning("Avatar download gave no picture: " + *url);
-    co_return;
-  }
-  if (!target) co_return;
-  // The picture is centred on its image at 100 pixels a unit, whatever its size.
-  target->sprite = picture;
+engine::Routine UrlToImage(std::optional<std::string> url, engine::Ref<engine::Image> target) {
+  return engine::DownloadPicture(std::move(url), target);
 }
 
 }  // namespace social

@@ -1,9 +1,9 @@
 #pragma once
-// The avatar download: a timed routine that fetches the picture at `url`
-// and puts it on `target`, waiting across frames without blocking them.
-// A missing address does nothing. A failed download, an answer other than
-// 200, or bytes that are not a PNG picture leave the target's picture as it
-// was and log a warning. A target destroyed meanwhile is left alone.
+// The avatar download of the game's rows: the kit's picture download
+// (platform/social/PictureDownload.h) under the game's name. A missing
+// address does nothing; a failed download, an answer other than 200, or
+// bytes that are not a PNG picture leave the target's picture as it was and
+// log a warning.
 //
 //   StartCoroutine(social::UrlToImage(record.avatar_url, rowImage));
 #include <optional>

@@ -28,6 +28,12 @@ std::int64_t Database::RunInt(std::string_view sql, const Params& params, std::i
   return rows[0].Int(0);
 }
 
+std::vector<Rows> Database::RunEach(const std::vector<Statement>& statements) {
+  std::vector<Rows> results;
+  for (const Statement& statement : statements) results.push_back(Run(statement.sql, statement.params));
+  return results;
+}
+
 void Database::RollbackQuietly() noexcept {
   try {
     Rollback();

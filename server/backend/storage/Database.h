@@ -58,6 +58,22 @@ class Database {
 
   // Runs one statement with bound parameters and returns its rows.
   virtual Rows Run(std::string_view sql, const Params& params = {}) = 0;
+  // Runs a statement whose rows are not needed. While deferring (PostgreSQL
+  // in a write transaction) it is sent at once and not waited for: its
+  // outcome arrives with the next Run or Commit, which throws its error.
+  // Otherwise it runs at once, like Run.
+  virtual void Send(std::string_view sql, const Params& params = {}) { Run(sql, params); }
+  // Runs statements one after the other and returns the rows of each; on
+  // PostgreSQL while deferring they share one round trip.
+  struct Statement {
+    std::string_view sql;
+    Params params;
+  };
+  virtual std::vector<Rows> RunEach(const std::vector<Statement>& statements);
+  // Whether Send may defer. A writer turns it off to find which of several
+  // deferred statements failed.
+  virtual void SetDeferring(bool) {}
+  virtual bool deferring() const { return false; }
   // Runs fixed schema text without parameters (several statements).
   virtual void RunScript(std::string_view sql) = 0;
 

@@ -3,6 +3,7 @@
 #include <libpq-fe.h>
 
 #include <memory>
+#include <optional>
 
 namespace backend::storage {
 namespace {
@@ -34,6 +35,55 @@ std::string FromByteaHex(const char* text, int length) {
   return bytes;
 }
 
+// Parameters as libpq takes them: texts, except blobs, which go as bytes.
+struct Bound {
+  explicit Bound(const Params& params)
+      : texts(params.size()), values(params.size(), nullptr), lengths(params.size(), 0), formats(params.size(), 0) {
+    for (std::size_t i = 0; i < params.size(); ++i) {
+      const Value& value = params[i];
+      if (std::holds_alternative<std::nullptr_t>(value)) continue;
+      if (auto* number = std::get_if<std::int64_t>(&value)) {
+        texts[i] = std::to_string(*number);
+      } else if (auto* text = std::get_if<std::string>(&value)) {
+        texts[i] = *text;
+      } else {
+        texts[i] = std::get<Blob>(value).bytes;
+        formats[i] = 1;  // binary: bytea takes the raw bytes
+      }
+      values[i] = texts[i].data();
+      lengths[i] = static_cast<int>(texts[i].size());
+    }
+  }
+  int count() const { return static_cast<int>(values.size()); }
+
+  std::vector<std::string> texts;
+  std::vector<const char*> values;
+  std::vector<int> lengths;
+  std::vector<int> formats;
+};
+
+Rows RowsOf(const PGresult* result) {
+  Rows rows;
+  int count = PQntuples(result);
+  int fields = PQnfields(result);
+  rows.reserve(count);
+  for (int r = 0; r < count; ++r) {
+    std::vector<std::optional<std::string>> columns;
+    columns.reserve(fields);
+    for (int c = 0; c < fields; ++c) {
+      if (PQgetisnull(result, r, c)) {
+        columns.emplace_back(std::nullopt);
+        continue;
+      }
+      const char* text = PQgetvalue(result, r, c);
+      int length = PQgetlength(result, r, c);
+      columns.emplace_back(PQftype(result, c) == kByteaOid ? FromByteaHex(text, length) : std::string(text, length));
+    }
+    rows.emplace_back(std::move(columns));
+  }
+  return rows;
+}
+
 }  // namespace
 
 PostgresDatabase::PostgresDatabase(const std::string& url) : conn_(PQconnectdb(url.c_str())) {
@@ -51,60 +101,105 @@ PostgresDatabase::~PostgresDatabase() { PQfinish(conn_); }
 const std::string& PostgresDatabase::Prepared(std::string_view sql) {
   auto found = statements_.find(std::string(sql));
   if (found != statements_.end()) return found->second;
-  std::string name = "s" + std::to_string(statements_.size());
+  // Names are never reused: a statement forgotten after a failed pipeline
+  // may still be prepared under its old name.
+  std::string name = "s" + std::to_string(preparedCount_++);
   std::string text(sql);
-  Result result(PQprepare(conn_, name.c_str(), text.c_str(), 0, nullptr), &PQclear);
-  Check(conn_, result, "cannot prepare statement");
+  if (piped_) {
+    if (!PQsendPrepare(conn_, name.c_str(), text.c_str(), 0, nullptr)) {
+      throw StorageError(std::string("cannot prepare statement: ") + PQerrorMessage(conn_));
+    }
+    pendingWantRows_.push_back(false);
+    preparedInPipe_.push_back(text);  // forgotten again if the pipeline fails
+  } else {
+    Result result(PQprepare(conn_, name.c_str(), text.c_str(), 0, nullptr), &PQclear);
+    Check(conn_, result, "cannot prepare statement");
+  }
   return statements_.emplace(std::move(text), std::move(name)).first->second;
 }
 
 Rows PostgresDatabase::Run(std::string_view sql, const Params& params) {
-  const std::string& name = Prepared(sql);
-  std::vector<std::string> texts(params.size());
-  std::vector<const char*> values(params.size(), nullptr);
-  std::vector<int> lengths(params.size(), 0);
-  std::vector<int> formats(params.size(), 0);
-  for (std::size_t i = 0; i < params.size(); ++i) {
-    const Value& value = params[i];
-    if (std::holds_alternative<std::nullptr_t>(value)) continue;
-    if (auto* number = std::get_if<std::int64_t>(&value)) {
-      texts[i] = std::to_string(*number);
-    } else if (auto* text = std::get_if<std::string>(&value)) {
-      texts[i] = *text;
-    } else {
-      texts[i] = std::get<Blob>(value).bytes;
-      formats[i] = 1;  // binary: bytea takes the raw bytes
-    }
-    values[i] = texts[i].data();
-    lengths[i] = static_cast<int>(texts[i].size());
+  if (piped_) {
+    SendPrepared(Prepared(sql), params, true);
+    return std::move(Drain().back());
   }
-  Result result(PQexecPrepared(conn_, name.c_str(), static_cast<int>(params.size()), values.data(), lengths.data(),
-                               formats.data(), 0),
+  const std::string& name = Prepared(sql);
+  Bound bound(params);
+  Result result(PQexecPrepared(conn_, name.c_str(), bound.count(), bound.values.data(), bound.lengths.data(),
+                               bound.formats.data(), 0),
                 &PQclear);
   Check(conn_, result, "statement failed");
+  return RowsOf(result.get());
+}
 
-  Rows rows;
-  int count = PQntuples(result.get());
-  int fields = PQnfields(result.get());
-  rows.reserve(count);
-  for (int r = 0; r < count; ++r) {
-    std::vector<std::optional<std::string>> columns;
-    columns.reserve(fields);
-    for (int c = 0; c < fields; ++c) {
-      if (PQgetisnull(result.get(), r, c)) {
-        columns.emplace_back(std::nullopt);
-        continue;
-      }
-      const char* text = PQgetvalue(result.get(), r, c);
-      int length = PQgetlength(result.get(), r, c);
-      columns.emplace_back(PQftype(result.get(), c) == kByteaOid ? FromByteaHex(text, length) : std::string(text, length));
-    }
-    rows.emplace_back(std::move(columns));
+void PostgresDatabase::Send(std::string_view sql, const Params& params) {
+  if (!deferring_) {
+    Run(sql, params);
+    return;
   }
-  return rows;
+  OpenPipeline();
+  SendPrepared(Prepared(sql), params, false);
+}
+
+std::vector<Rows> PostgresDatabase::RunEach(const std::vector<Statement>& statements) {
+  if (!deferring_) return Database::RunEach(statements);
+  OpenPipeline();
+  for (const Statement& statement : statements) SendPrepared(Prepared(statement.sql), statement.params, true);
+  return Drain();
+}
+
+void PostgresDatabase::OpenPipeline() {
+  if (piped_) return;
+  if (!PQenterPipelineMode(conn_)) throw StorageError(std::string("cannot start a pipeline: ") + PQerrorMessage(conn_));
+  piped_ = true;
+}
+
+void PostgresDatabase::SendPrepared(const std::string& name, const Params& params, bool wantRows) {
+  Bound bound(params);
+  if (!PQsendQueryPrepared(conn_, name.c_str(), bound.count(), bound.values.data(), bound.lengths.data(),
+                           bound.formats.data(), 0)) {
+    throw StorageError(std::string("cannot send statement: ") + PQerrorMessage(conn_));
+  }
+  pendingWantRows_.push_back(wantRows);
+}
+
+std::vector<Rows> PostgresDatabase::Drain() {
+  std::optional<StorageError> failure;
+  auto fail = [&](std::string what, bool retryable = false) {
+    if (!failure) failure.emplace(what, retryable);
+  };
+  if (!PQpipelineSync(conn_)) fail(std::string("cannot sync the pipeline: ") + PQerrorMessage(conn_));
+  std::vector<Rows> results;
+  // Each statement answers with its result and then a null; a statement
+  // after a failure answers "aborted".
+  for (bool wantRows : pendingWantRows_) {
+    if (wantRows) results.emplace_back();
+    while (PGresult* raw = PQgetResult(conn_)) {
+      Result result(raw, &PQclear);
+      ExecStatusType status = PQresultStatus(raw);
+      if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) {
+        if (wantRows) results.back() = RowsOf(raw);
+      } else if (status != PGRES_PIPELINE_ABORTED) {
+        fail(std::string("statement failed: ") + PQresultErrorMessage(raw), IsRetryable(raw));
+      }
+    }
+  }
+  pendingWantRows_.clear();
+  Result sync(PQgetResult(conn_), &PQclear);
+  if (!sync || PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC) fail("the pipeline lost its sync");
+  if (!PQexitPipelineMode(conn_)) fail(std::string("cannot end the pipeline: ") + PQerrorMessage(conn_));
+  piped_ = false;
+  if (failure) {
+    for (const std::string& text : preparedInPipe_) statements_.erase(text);
+    preparedInPipe_.clear();
+    throw *failure;
+  }
+  preparedInPipe_.clear();
+  return results;
 }
 
 void PostgresDatabase::RunScript(std::string_view sql) {
+  if (piped_) Drain();
   std::string text(sql);
   Result result(PQexec(conn_, text.c_str()), &PQclear);
   Check(conn_, result, "schema statement failed");

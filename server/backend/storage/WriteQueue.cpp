@@ -58,9 +58,11 @@ void WriteQueue::Loop() {
 }
 
 void WriteQueue::Commit(std::deque<std::shared_ptr<JobBase>>& batch) {
+  bool oneByOne = false;
   for (int attempt = 1;; ++attempt) {
     try {
       if (!db_) db_ = connect_();
+      db_->SetDeferring(!oneByOne);
       RunBatch(batch);
       for (auto& job : batch) job->Succeed();
       return;
@@ -71,6 +73,13 @@ void WriteQueue::Commit(std::deque<std::shared_ptr<JobBase>>& batch) {
         BackOff(attempt);
         continue;
       }
+      // A deferred statement failed, and which write it belongs to is not
+      // known: run the batch again a statement at a time, so that only the
+      // write that fails is refused.
+      if (db_ && db_->deferring()) {
+        oneByOne = true;
+        continue;
+      }
       db_.reset();  // the next batch starts on a fresh connection
       for (auto& job : batch) job->Fail(std::current_exception());
       return;
@@ -78,22 +87,25 @@ void WriteQueue::Commit(std::deque<std::shared_ptr<JobBase>>& batch) {
   }
 }
 
+// The savepoint statements ride along with the writes' own (Send): on
+// PostgreSQL a write costs the round trips of the results it reads, and
+// the commit one more.
 void WriteQueue::RunBatch(std::deque<std::shared_ptr<JobBase>>& batch) {
   db_->BeginWrite();
   for (auto& job : batch) {
     job->error = nullptr;
-    db_->Run("SAVEPOINT one_write");
+    db_->Send("SAVEPOINT one_write");
     try {
       job->Run(*db_);
     } catch (const StorageError& error) {
-      if (error.retryable()) throw;  // the whole transaction is lost
+      if (error.retryable() || db_->deferring()) throw;  // the whole transaction is lost, or run again one by one
       job->error = std::current_exception();
-      db_->Run("ROLLBACK TO SAVEPOINT one_write");
+      db_->Send("ROLLBACK TO SAVEPOINT one_write");
     } catch (...) {
       job->error = std::current_exception();
-      db_->Run("ROLLBACK TO SAVEPOINT one_write");
+      db_->Send("ROLLBACK TO SAVEPOINT one_write");
     }
-    db_->Run("RELEASE SAVEPOINT one_write");
+    db_->Send("RELEASE SAVEPOINT one_write");
   }
   db_->Commit();
 }

@@ -13,20 +13,26 @@ constexpr auto kPageFresh = std::chrono::seconds(1);
 // Players with a score above `score`: on each level, the cells after the
 // score's own cell that share its parent cell on the next level; on the
 // top level, every cell after it.
-std::int64_t PlayersAbove(storage::Database& db, std::int64_t boardId, std::int64_t score) {
+storage::Database::Statement CountAbove(std::int64_t boardId, std::int64_t score) {
   storage::Params params{boardId};
   for (std::size_t level = 0; level < kLevelShifts.size(); ++level) {
     std::int64_t cell = score >> kLevelShifts[level];
     params.emplace_back(cell);
     params.emplace_back(level + 1 < kLevelShifts.size() ? (cell | 0xff) : kHighestScore);
   }
-  return db.RunInt(
-      "SELECT "
-      "(SELECT COALESCE(SUM(players), 0) FROM score_bands WHERE board_id = $1 AND level = 0 AND bucket > $2 AND bucket <= $3) + "
-      "(SELECT COALESCE(SUM(players), 0) FROM score_bands WHERE board_id = $1 AND level = 1 AND bucket > $4 AND bucket <= $5) + "
-      "(SELECT COALESCE(SUM(players), 0) FROM score_bands WHERE board_id = $1 AND level = 2 AND bucket > $6 AND bucket <= $7) + "
-      "(SELECT COALESCE(SUM(players), 0) FROM score_bands WHERE board_id = $1 AND level = 3 AND bucket > $8 AND bucket <= $9)",
-      params);
+  return {"SELECT "
+          "(SELECT COALESCE(SUM(players), 0) FROM score_bands WHERE board_id = $1 AND level = 0 AND bucket > $2 AND bucket <= $3) + "
+          "(SELECT COALESCE(SUM(players), 0) FROM score_bands WHERE board_id = $1 AND level = 1 AND bucket > $4 AND bucket <= $5) + "
+          "(SELECT COALESCE(SUM(players), 0) FROM score_bands WHERE board_id = $1 AND level = 2 AND bucket > $6 AND bucket <= $7) + "
+          "(SELECT COALESCE(SUM(players), 0) FROM score_bands WHERE board_id = $1 AND level = 3 AND bucket > $8 AND bucket <= $9)",
+          std::move(params)};
+}
+
+std::int64_t Count(const storage::Rows& rows) { return rows.empty() || rows[0].IsNull(0) ? 0 : rows[0].Int(0); }
+
+std::int64_t PlayersAbove(storage::Database& db, std::int64_t boardId, std::int64_t score) {
+  auto count = CountAbove(boardId, score);
+  return Count(db.Run(count.sql, count.params));
 }
 
 // Moves one player in the index from `from` (none for a new player) to `to`.
@@ -53,7 +59,7 @@ void MoveInBands(storage::Database& db, std::int64_t boardId, std::optional<std:
     params.insert(params.end(), {level, cell, delta});
   }
   sql += " ON CONFLICT (board_id, level, bucket) DO UPDATE SET players = score_bands.players + excluded.players";
-  db.Run(sql, params);
+  db.Send(sql, params);
 }
 
 }  // namespace
@@ -85,7 +91,12 @@ Submitted Boards::Submit(const std::string& gameId, const std::string& board, st
     boardId = BoardFor(db, gameId, board);
     std::string select = "SELECT score FROM scores WHERE board_id = $1 AND player_id = $2";
     select += db.ForUpdate();
-    auto rows = db.Run(select, {boardId, playerId});
+    // The player's row, locked, and the players above the new score in one
+    // round trip. A player's own move never changes how many are above the
+    // score it moves to, so the count read before the move is its rank.
+    auto read = db.RunEach({{select, {boardId, playerId}}, CountAbove(boardId, score)});
+    storage::Rows rows = std::move(read[0]);
+    const std::int64_t above = Count(read[1]);
     if (rows.empty()) {
       // Another process may insert the same player's first score at once;
       // then this insert does nothing and the row is read again, locked.
@@ -95,16 +106,16 @@ Submitted Boards::Submit(const std::string& gameId, const std::string& board, st
           {boardId, playerId, score, NowMicros(), customData});
       if (!inserted.empty()) {
         MoveInBands(db, boardId, std::nullopt, score);
-        return Submitted{{1 + PlayersAbove(db, boardId, score), score}, true};
+        return Submitted{{1 + above, score}, true};
       }
       rows = db.Run(select, {boardId, playerId});
     }
     std::int64_t best = rows.at(0).Int(0);
     if (score <= best) return Submitted{{1 + PlayersAbove(db, boardId, best), best}, false};
-    db.Run("UPDATE scores SET score = $1, reached_at = $2, custom_data = $3 WHERE board_id = $4 AND player_id = $5",
-           {score, NowMicros(), customData, boardId, playerId});
+    db.Send("UPDATE scores SET score = $1, reached_at = $2, custom_data = $3 WHERE board_id = $4 AND player_id = $5",
+            {score, NowMicros(), customData, boardId, playerId});
     MoveInBands(db, boardId, best, score);
-    return Submitted{{1 + PlayersAbove(db, boardId, score), score}, true};
+    return Submitted{{1 + above, score}, true};
   });
   std::lock_guard lock(mutex_);
   boardIds_.emplace(gameId + ":" + board, boardId);  // committed now: safe to remember

@@ -10,8 +10,11 @@ namespace {
 
 // ---- writing ----
 
+// Writes into one buffer per thread, kept from message to message: a
+// message costs no allocation but the packet it becomes.
 class Writer {
  public:
+  Writer() : buffer_(Buffer()), packer_(buffer_) { buffer_.clear(); }
   void Array(std::size_t n) { packer_.pack_array(static_cast<std::uint32_t>(n)); }
   void Code(std::uint8_t code) { packer_.pack_uint8(code); }
   void Int(std::int64_t value) { packer_.pack_int64(value); }
@@ -66,8 +69,13 @@ class Writer {
   std::string Take() { return std::string(buffer_.data(), buffer_.size()); }
 
  private:
-  msgpack::sbuffer buffer_;
-  msgpack::packer<msgpack::sbuffer> packer_{buffer_};
+  static msgpack::sbuffer& Buffer() {
+    thread_local msgpack::sbuffer buffer;
+    return buffer;
+  }
+
+  msgpack::sbuffer& buffer_;
+  msgpack::packer<msgpack::sbuffer> packer_;
 };
 
 template <typename E>
@@ -307,21 +315,23 @@ Instantiated ReadObject(const msgpack::object& o) {
 
 // Parses the packet into one msgpack array whose head is a code; nothing
 // may follow it, and the parser's own limits keep a small packet from
-// claiming a huge or deep structure.
-msgpack::object_handle Parse(const void* data, std::size_t size, std::size_t largest, std::size_t items,
-                             std::uint8_t& code) {
+// claiming a huge or deep structure. The parse lives in one zone per
+// thread, emptied (its first block kept) for each packet: the object is
+// good until the thread's next parse.
+msgpack::object Parse(const void* data, std::size_t size, std::size_t largest, std::size_t items,
+                      std::uint8_t& code) {
   if (size == 0 || size > largest) throw Malformed("packet size");
+  thread_local msgpack::zone zone;
+  zone.clear();
   std::size_t offset = 0;
   msgpack::unpack_limit limits(items, 0, largest, 0, 0, 4);
-  msgpack::object_handle handle =
-      msgpack::unpack(static_cast<const char*>(data), size, offset, nullptr, nullptr, limits);
+  msgpack::object root = msgpack::unpack(zone, static_cast<const char*>(data), size, offset, nullptr, nullptr, limits);
   if (offset != size) throw Malformed("trailing bytes");
-  const msgpack::object& root = handle.get();
   if (root.type != msgpack::type::ARRAY || root.via.array.size == 0) throw Malformed("not a message");
   const msgpack::object& head = root.via.array.ptr[0];
   if (head.type != msgpack::type::POSITIVE_INTEGER || head.via.u64 > 255) throw Malformed("bad code");
   code = static_cast<std::uint8_t>(head.via.u64);
-  return handle;
+  return root;
 }
 
 // A reader over a message's fields: the items after its code.
@@ -508,8 +518,8 @@ std::optional<Message> Decode(const void* data, std::size_t size, std::size_t la
                               std::string* why, Read read) {
   try {
     std::uint8_t code = 0;
-    msgpack::object_handle handle = Parse(data, size, largest, items, code);
-    return read(handle.get(), code);
+    msgpack::object root = Parse(data, size, largest, items, code);
+    return read(root, code);
   } catch (const std::exception& error) {
     // msgpack's own errors (truncated input, limits exceeded) land here too.
     if (why) *why = error.what();

@@ -13,6 +13,7 @@
 
 struct _ENetHost;
 struct _ENetPeer;
+struct _ENetEvent;
 
 namespace rooms {
 
@@ -44,11 +45,15 @@ class RoomServer : private Outbox {
  private:
   void Send(PeerId to, const std::string& packet, bool reliable) override;
   void Disconnect(PeerId who, DisconnectCause cause) override;
+  void Handle(const _ENetEvent& event);
+  void FitPeerWindow();
+  bool WindowFilling() const;
   void DropSilentPeers();
 
   ServerOptions options_;
   RoomService service_;
   _ENetHost* host_ = nullptr;
+  std::size_t capacity_ = 0;  // peer slots made
   std::atomic<bool> stopping_{false};
   PeerId nextId_ = 1;
   struct Peer {

@@ -20,11 +20,13 @@ class SocialBackend {
   using LeaderboardHandler = std::function<void(const LeaderboardResponse&)>;
   using PublicInfoHandler = std::function<void(const PublicInfoResponse&)>;
   using ResponseHandler = std::function<void(const Response&)>;
+  using AvatarHandler = std::function<void(const AvatarResponse&)>;
 
   virtual ~SocialBackend() = default;
 
   // Starts (or re-starts, for another game) the kit; config.onReady runs
-  // once with the outcome.
+  // once with the outcome. A guest signed in (or signing in) before signs
+  // in again for the game started, under the same guest name.
   virtual void Start(const UnnyNetConfig& config) = 0;
   // Signs in as a guest under `name`; onPlayerAuthorized fires on success.
   virtual void AuthorizeAsGuest(const std::string& name) = 0;
@@ -36,6 +38,13 @@ class SocialBackend {
   // Changes the signed-in player's display name; onPlayerNameChanged fires
   // on success.
   virtual void ChangeName(const std::string& name, ResponseHandler onDone) = 0;
+  // Makes a PNG picture the signed-in player's avatar. The server decodes
+  // it before it accepts it; a refusal comes back as the answer's error.
+  virtual void SetAvatar(std::string png, AvatarHandler onDone) = 0;
+  // Hands over the device's push registration token. It is stored for the
+  // signed-in player once signed in, and again when the token changes or
+  // another player signs in. No answer is awaited.
+  virtual void RegisterPushToken(const std::string& token) = 0;
   // The kit's own full-screen screen, and its leaderboards page.
   virtual void OpenUnnyNet() = 0;
   virtual void OpenLeaderboards() = 0;

@@ -69,6 +69,10 @@ struct PublicInfoResponse : Response {
   std::optional<std::string> avatar_url;
 };
 
+struct AvatarResponse : Response {
+  std::string avatar_url;  // where the stored picture is served
+};
+
 struct PlayerAuthorizedEvent {
   std::string unny_id;
   std::string name;

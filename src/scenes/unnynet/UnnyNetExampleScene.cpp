@@ -9,6 +9,7 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "scenes/kit/Localise.h"
 #include "scenes/kit/SceneKit.h"
+#include "scenes/kit/SocialServices.h"
 #include "social/UnnyNet_Manager.h"
 
 namespace scenes {
@@ -36,6 +37,8 @@ GameObject* Row(const std::string& name, Transform* parent, bool asTemplate) {
 
 void BuildUnnyNetExampleScene() {
   kit::AddLocalisation();
+  // Started on its own (--scene), the scene still has a signed-in guest.
+  kit::EnsureSocialServices();
   GameObject* cameraObject = GameObject::Create("Main Camera");
   cameraObject->tag = "MainCamera";
   cameraObject->transform.localPosition = {0, 0, -10};

@@ -300,6 +300,23 @@ TEST(RoomsServerLimits, PlayersBeyondTheLimitAreToldTheServerIsFull) {
   ann.Next<Joined>();
 }
 
+// The server lets ENet walk only the peer slots near those in use and
+// widens them as players come: more players than its first slots must
+// all get in and be heard.
+TEST(RoomsServerLimits, PlayersBeyondTheFirstPeerSlotsAreServed) {
+  RoomsProcess server({"--seed", "1"});
+  std::vector<std::unique_ptr<RawClient>> players;
+  for (int i = 0; i < 600; ++i) {
+    players.push_back(std::make_unique<RawClient>(server.port()));
+    players.back()->Greet("P" + std::to_string(i));
+  }
+  players.back()->Send(CreateRoom{"Late", 2, true, true});
+  players.back()->Next<Joined>();
+  players.front()->Send(JoinRoom{"Late"});
+  EXPECT_EQ(players.front()->Next<Joined>().players.size(), 2u);
+  EXPECT_EQ(players.back()->Next<PlayerEntered>().player.nickname, "P0");
+}
+
 TEST(RoomsServerLimits, AConnectionThatNeverSaysHelloIsDropped) {
   RoomsProcess server({"--hello-timeout-ms", "200"});
   RawClient silent(server.port());

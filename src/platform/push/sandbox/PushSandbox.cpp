@@ -42,6 +42,10 @@ void IssueToken() {
   });
 }
 
+void RefreshToken() {
+  MainThreadQueue::PostAt(After("push.tokenMs", 200), [] { PushMessaging::DeliverToken(FreshToken()); });
+}
+
 void CheckDependencies(std::function<void(DependencyStatus)> onDone) {
   MainThreadQueue::PostAt(Time::unscaledTime(), [onDone = std::move(onDone)] {
     if (onDone) onDone(DependencyStatus::Available);

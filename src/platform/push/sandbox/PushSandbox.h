@@ -15,6 +15,9 @@ namespace engine::push_sandbox {
 
 // Starts issuing the token unless it is on its way or issued.
 void IssueToken();
+// Replaces the token with a fresh one, delivered like the first: the real
+// service does this now and then, and the game must pass the new one on.
+void RefreshToken();
 void CheckDependencies(std::function<void(DependencyStatus)> onDone);
 void DeliverTestMessage(const std::string& from, const std::map<std::string, std::string>& data = {});
 void Reset();

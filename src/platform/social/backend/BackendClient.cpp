@@ -89,6 +89,9 @@ void BackendClient::Start(const UnnyNetConfig& config) {
   signIn_ = SignIn::None;
   identity_.reset();
   pendingScores_.clear();
+  pushTokenStored_.clear();
+  pushPlayerStored_.clear();
+  pushInFlight_ = false;
   baseUrl_ = TrimmedBase(Settings::GetString("backend.url", kDefaultUrl));
   auto ready = [onReady = config.onReady](const Response& r) {
     InitializedResponse out;
@@ -109,6 +112,8 @@ void BackendClient::Start(const UnnyNetConfig& config) {
     if (!answer.response.success) LogFailure("start-up", answer.response);
     ready(answer.response);
   });
+  // The installation's guest stays signed in when the kit moves to another game.
+  if (!guestName_.empty()) SignInAsGuest();
 }
 
 void BackendClient::AuthorizeAsGuest(const std::string& name) {
@@ -166,6 +171,7 @@ void BackendClient::SignedIn(const std::string& unnyId, const std::string& name)
   auto scores = std::move(pendingScores_);
   pendingScores_.clear();
   for (const auto& [board, score] : scores) SendScore(board, score);
+  SendPushToken();
   if (onPlayerAuthorized) onPlayerAuthorized({unnyId, name});
 }
 
@@ -197,6 +203,52 @@ void BackendClient::SendScore(const std::string& leaderboard, const PendingScore
        [leaderboard](const HttpResponse& r) {
          const Answer answer = ReadAnswer(r);
          if (!answer.response.success) LogFailure("score report to " + leaderboard, answer.response);
+       });
+}
+
+void BackendClient::SetAvatar(std::string png, AvatarHandler onDone) {
+  auto answerWith = [onDone](const Response& r, std::string url = {}) {
+    AvatarResponse out;
+    static_cast<Response&>(out) = r;
+    out.avatar_url = std::move(url);
+    if (onDone) onDone(out);
+  };
+  if (auto why = NotReady(true)) {
+    answerWith(*why);
+    return;
+  }
+  HttpRequest request = Request("PUT", "/players/me/avatar", nullptr, true);
+  request.headers.emplace_back("Content-Type", "image/png");
+  request.body = std::move(png);
+  Call(std::move(request), [answerWith](const HttpResponse& r) {
+    const Answer answer = ReadAnswer(r);
+    if (!answer.response.success) LogFailure("avatar upload", answer.response);
+    answerWith(answer.response, answer.data.value("avatar_url", ""));
+  });
+}
+
+void BackendClient::RegisterPushToken(const std::string& token) {
+  pushToken_ = token;
+  SendPushToken();
+}
+
+void BackendClient::SendPushToken() {
+  if (!signedIn() || pushToken_.empty() || pushInFlight_) return;
+  if (pushToken_ == pushTokenStored_ && identity_->unnyId == pushPlayerStored_) return;
+  pushInFlight_ = true;
+  const json body = {{"token", pushToken_}};
+  Call(Request("POST", "/push-tokens", &body, true),
+       [this, token = pushToken_, player = identity_->unnyId](const HttpResponse& r) {
+         pushInFlight_ = false;
+         const Answer answer = ReadAnswer(r);
+         if (!answer.response.success) {
+           LogFailure("push registration", answer.response);
+           return;
+         }
+         pushTokenStored_ = token;
+         pushPlayerStored_ = player;
+         Debug::Log("UnnyNet: push registration stored");
+         SendPushToken();  // the token may have changed meanwhile
        });
 }
 

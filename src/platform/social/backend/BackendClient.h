@@ -6,6 +6,9 @@
 // (GuestIdentity); later sign-ins POST .../sessions with them. A token the
 // server no longer knows (its database was reset) makes a new player.
 //
+// The push token waits for the sign-in in the same way, and is sent again
+// when it changes; a failed registration is tried again at the next sign-in.
+//
 // Score reports wait for the sign-in: while it runs (or after it failed)
 // the latest score per leaderboard is held, and sent once signed in; a
 // failed sign-in is tried again at the next report. So a game without the
@@ -36,6 +39,8 @@ class BackendClient : public SocialBackend {
   void GetLeaderboardScores(const std::string& leaderboard, LeaderboardHandler onDone) override;
   void GetPlayerPublicInfo(PublicInfoHandler onDone) override;
   void ChangeName(const std::string& name, ResponseHandler onDone) override;
+  void SetAvatar(std::string png, AvatarHandler onDone) override;
+  void RegisterPushToken(const std::string& token) override;
   void OpenUnnyNet() override;
   void OpenLeaderboards() override;
 
@@ -63,6 +68,8 @@ class BackendClient : public SocialBackend {
   void SignedIn(const std::string& unnyId, const std::string& name);
   void SignInFailed(const Response& why);
   void SendScore(const std::string& leaderboard, const PendingScore& score);
+  // Sends the push token unless the server already holds it for this player.
+  void SendPushToken();
   std::optional<Response> NotReady(bool needsPlayer) const;
 
   UnnyNetConfig config_;
@@ -76,6 +83,11 @@ class BackendClient : public SocialBackend {
   std::string displayName_;
   std::optional<social_detail::GuestIdentity> identity_;
   std::map<std::string, PendingScore> pendingScores_;
+  // The device's push token (kept across start-ups: it belongs to the
+  // device), and what the server was last told: which token for which player.
+  std::string pushToken_;
+  std::string pushTokenStored_, pushPlayerStored_;
+  bool pushInFlight_ = false;
   const std::string none_;
 };
 

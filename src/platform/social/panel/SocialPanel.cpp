@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "platform/core/GameObject.h"
+#include "platform/io/ReadFile.h"
+#include "platform/social/PictureDownload.h"
 #include "platform/social/SocialBackend.h"
 #include "platform/state/ProcessState.h"
 #include "platform/text/Placeholders.h"
@@ -21,6 +23,7 @@ constexpr Color kField{0.16f, 0.18f, 0.26f, 1};
 constexpr Color kButton{0.2f, 0.47f, 0.9f, 1};
 constexpr Color kAccent{1.0f, 0.76f, 0.11f, 1};
 constexpr int kSortingOrder = 900;  // above the game's screens
+constexpr std::size_t kLargestAvatar = 256 * 1024;  // the server's cap
 
 // A widget `size` reference pixels big, its centre `y` pixels below the top
 // of the screen and `x` right of the middle.
@@ -56,13 +59,46 @@ Button* CaptionButton(const std::string& name, GameObject& parent, const std::st
 
 // The kit's own English.
 const std::map<std::string, std::string> kEnglish = {
-    {"social.title", "Tarmacrush online"},   {"social.leaderboard", "Leaderboard"},
-    {"social.rename", "Rename"},             {"social.close", "Close"},
-    {"social.loading", "Loading..."},        {"social.offline", "Offline: {0}"},
-    {"social.you", "You: {0}.   {1}"},       {"social.no_score", "You have no score on the board yet"},
-    {"social.type_name", "Type a name first"}, {"social.saving", "Saving..."},
+    {"social.title", "Tarmacrush online"},
+    {"social.leaderboard", "Leaderboard"},
+    {"social.rename", "Rename"},
+    {"social.picture", "Picture"},
+    {"social.close", "Close"},
+    {"social.loading", "Loading..."},
+    {"social.offline", "Offline: {0}"},
+    {"social.you", "You: {0}.   {1}"},
+    {"social.no_score", "You have no score on the board yet"},
+    {"social.type_name", "Type a name first"},
+    {"social.saving", "Saving..."},
     {"social.not_saved", "Not saved: {0}"},
+    {"social.type_path", "Type the path of a PNG picture first"},
+    {"social.uploading", "Uploading..."},
+    {"social.bad_picture", "Not saved: the file is not a PNG picture of at most 512 x 512 pixels"},
+    {"social.picture_too_large", "Not saved: the picture is larger than 256 KiB"},
+    {"social.unreachable", "Not saved: the server cannot be reached"},
+    {"social.not_signed_in", "Not saved: you are not signed in yet"},
+    {"social.picture_saved", "Picture saved"},
+    {"social.picture_not_shown", "Picture saved; it could not be shown"},
 };
+
+InputField* Field(const std::string& name, GameObject& parent, float y, int characterLimit) {
+  GameObject* field = Widget(name, parent, -150, y, {660, 120});
+  field->AddComponent<Image>()->color = kField;
+  auto* input = field->AddComponent<InputField>();
+  input->characterLimit = characterLimit;
+  input->textComponent = Label("Text", *field, 0, 60, {620, 120}, 52);
+  return input;
+}
+
+// A refused upload in words the player can act on.
+std::string UploadRefusal(const Response& r) {
+  const std::string code = r.error ? r.error->code : "";
+  if (code == "INVALID_IMAGE") return SocialPanel::Say("social.bad_picture");
+  if (code == "PAYLOAD_TOO_LARGE") return SocialPanel::Say("social.picture_too_large");
+  if (code == "NETWORK_ERROR") return SocialPanel::Say("social.unreachable");
+  if (code == "NOT_SIGNED_IN") return SocialPanel::Say("social.not_signed_in");
+  return SocialPanel::Say("social.not_saved", {code.empty() ? std::string("no answer") : code});
+}
 
 std::string ScoreText(int32_t score) {
   std::ostringstream s;
@@ -87,20 +123,21 @@ SocialPanel* Build() {
   for (int i = 0; i < SocialPanel::kRows; ++i) {
     panel->rows.emplace_back(Label("UnnyNetRow" + std::to_string(i), *root, 0, 300 + 100.0f * i, {960, 90}, 52));
   }
-  panel->me = Label("UnnyNetMe", *root, 0, 1330, {960, 90}, 52);
+  panel->avatar = Widget("UnnyNetAvatar", *root, -430, 1310, {100, 100})->AddComponent<Image>();
+  panel->avatar->raycastTarget = false;
+  panel->me = Label("UnnyNetMe", *root, 60, 1310, {840, 90}, 52);
   panel->me->color = kAccent;
 
-  GameObject* field = Widget("UnnyNetNameField", *root, -150, 1480, {660, 120});
-  field->AddComponent<Image>()->color = kField;
-  auto* input = field->AddComponent<InputField>();
-  input->characterLimit = 24;
-  input->textComponent = Label("Text", *field, 0, 60, {620, 120}, 52);
-  panel->nameField = input;
-  CaptionButton("UnnyNetRename", *root, "", 340, 1480, {280, 120})
+  panel->nameField = Field("UnnyNetNameField", *root, 1440, 24);
+  CaptionButton("UnnyNetRename", *root, "", 340, 1440, {280, 120})
       ->onClick.AddListener(panel, &SocialPanel::Rename);
+  panel->avatarFile = Field("UnnyNetAvatarFile", *root, 1580, 4096);
+  CaptionButton("UnnyNetUpload", *root, "", 340, 1580, {280, 120})
+      ->onClick.AddListener(panel, &SocialPanel::UploadAvatar);
 
-  panel->status = Label("UnnyNetStatus", *root, 0, 1620, {960, 90}, 44, TextAnchor::MiddleCenter);
-  CaptionButton("UnnyNetClose", *root, "", 0, 1780, {400, 130})->onClick.AddListener(panel, &SocialPanel::Close);
+  panel->status = Label("UnnyNetStatus", *root, 0, 1700, {960, 90}, 40, TextAnchor::MiddleCenter);
+  panel->status->wrap = true;
+  CaptionButton("UnnyNetClose", *root, "", 0, 1820, {400, 110})->onClick.AddListener(panel, &SocialPanel::Close);
   return panel;
 }
 
@@ -112,6 +149,7 @@ const StaticValues statics{shown};
 SocialPanel::SocialPanel() {
   RegisterOperation("Close", &SocialPanel::Close);
   RegisterOperation("Rename", &SocialPanel::Rename);
+  RegisterOperation("UploadAvatar", &SocialPanel::UploadAvatar);
   RegisterOperation("Refresh", &SocialPanel::Refresh);
 }
 
@@ -128,7 +166,8 @@ void SocialPanel::Open(Page page) {
   shown->gameObject().SetActive(true);
   // In the language of the moment, which may have changed since the last opening.
   shown->title->text = Say(page == Page::Leaderboards ? "social.leaderboard" : "social.title");
-  constexpr const char* kCaptions[][2] = {{"UnnyNetRename/Text", "social.rename"}, {"UnnyNetClose/Text", "social.close"}};
+  constexpr const char* kCaptions[][2] = {
+      {"UnnyNetRename/Text", "social.rename"}, {"UnnyNetUpload/Text", "social.picture"}, {"UnnyNetClose/Text", "social.close"}};
   for (const auto& [caption, key] : kCaptions) {
     shown->transform().Find(caption)->gameObject().GetComponent<Text>()->text = Say(key);
   }
@@ -142,6 +181,9 @@ void SocialPanel::Refresh() {
   Ref<SocialPanel> self(this);
   SocialBackend::Current().GetLeaderboardScores(kLeaderboard, [self](const LeaderboardResponse& answer) {
     if (self) self->ShowBoard(answer);
+  });
+  SocialBackend::Current().GetPlayerPublicInfo([self](const PublicInfoResponse& info) {
+    if (self && info.success && info.avatar_url) self->ShowAvatar(*info.avatar_url, false);
   });
 }
 
@@ -178,6 +220,37 @@ void SocialPanel::Rename() {
     }
     self->Refresh();
   });
+}
+
+void SocialPanel::UploadAvatar() {
+  const std::string file = avatarFile->text;
+  if (file.empty()) {
+    status->text = Say("social.type_path");
+    return;
+  }
+  std::string why;
+  std::optional<std::string> png = ReadFileAtMost(file, kLargestAvatar, why);
+  if (!png) {
+    status->text = Say("social.not_saved", {why});
+    return;
+  }
+  status->text = Say("social.uploading");
+  Ref<SocialPanel> self(this);
+  SocialBackend::Current().SetAvatar(std::move(*png), [self](const AvatarResponse& r) {
+    if (!self) return;
+    if (!r.success) {
+      self->status->text = UploadRefusal(r);
+      return;
+    }
+    self->ShowAvatar(r.avatar_url, true);
+  });
+}
+
+void SocialPanel::ShowAvatar(const std::string& url, bool justSaved) {
+  Ref<SocialPanel> self(this);
+  StartCoroutine(DownloadPicture(url, avatar, [self, justSaved](bool shown) {
+    if (self && justSaved) self->status->text = Say(shown ? "social.picture_saved" : "social.picture_not_shown");
+  }));
 }
 
 }  // namespace engine

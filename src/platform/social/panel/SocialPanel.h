@@ -1,10 +1,17 @@
 #pragma once
 // The kit's own full-screen screen: the leaderboard's first places, the
-// player's own place, and a field to change the display name. It opens over
-// whatever scene runs (and lives across scene loads until closed). Its
-// objects have fixed names for scripts and tests: "UnnyNetPanel",
-// "UnnyNetTitle", "UnnyNetRow0".."UnnyNetRow9", "UnnyNetMe", "UnnyNetStatus",
-// "UnnyNetNameField", "UnnyNetRename", "UnnyNetClose".
+// player's own place and picture, a field to change the display name and
+// one to set the picture from a PNG file (its path typed in: the desktop
+// game has no picture picker). It opens over whatever scene runs (and lives
+// across scene loads until closed). Its objects have fixed names for
+// scripts and tests: "UnnyNetPanel", "UnnyNetTitle",
+// "UnnyNetRow0".."UnnyNetRow9", "UnnyNetMe", "UnnyNetAvatar",
+// "UnnyNetStatus", "UnnyNetNameField", "UnnyNetRename",
+// "UnnyNetAvatarFile", "UnnyNetUpload", "UnnyNetClose".
+//
+// "UnnyNetStatus" tells what became of the last action: a refusal in words
+// the player can act on, and "Picture saved" once an uploaded picture is
+// back from the server and shown.
 //
 // Its texts are looked up by key ("social.title", ...; {0}, {1} stand for
 // the values put in), through `texts` when the game has set it, so the
@@ -19,6 +26,7 @@
 #include "platform/core/Ref.h"
 #include "platform/social/SocialTypes.h"
 #include "platform/state/ProcessState.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 
@@ -42,16 +50,20 @@ class SocialPanel : public Script<SocialPanel> {
   Ref<Text> title;
   std::vector<Ref<Text>> rows;
   Ref<Text> me;
+  Ref<Image> avatar;
   Ref<Text> status;
   Ref<InputField> nameField;
+  Ref<InputField> avatarFile;
 
   SocialPanel();
   void Close();
   void Rename();
+  void UploadAvatar();
   void Refresh();
 
  private:
   void ShowBoard(const LeaderboardResponse& answer);
+  void ShowAvatar(const std::string& url, bool justSaved);
   static inline const StaticValues statics_{texts};
 };
 
