@@ -1,11 +1,15 @@
 // A player switches the language in the settings: the menu, the run that
 // follows and its pause menu show every label in Arabic, and back in English
-// after switching back. Only the player's name, numbers, prices, the pause
-// sign and the button offering English may stay in Latin letters.
+// after switching back. Only the player's name, the cars' names, numbers,
+// prices, the pause sign and the button offering English may stay in Latin
+// letters.
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <string>
+#include <vector>
 
+#include "menus/CarCatalogue.h"
 #include "menus/MenuGame.h"
 #include "platform/core/World.h"
 #include "platform/ui/Text.h"
@@ -31,10 +35,13 @@ std::map<std::string, std::string> ShownLabels() {
   return shown;
 }
 
-// The prices are the platform store's own texts.
+// The player's name, the pause sign, the button that offers English, the
+// cars' names (the same in every language) and the prices (the platform
+// store's own texts).
 bool MayStayLatin(const std::string& text) {
   static const std::regex kAllowed("GUEST-[0-9]+|II|ENGLISH|[A-Z]{3} [0-9.]+");
-  return std::regex_match(text, kAllowed);
+  const std::vector<std::string> cars = store::DefaultCarNames();
+  return std::regex_match(text, kAllowed) || std::find(cars.begin(), cars.end(), text) != cars.end();
 }
 
 bool HasLatin(const std::string& text) { return std::regex_search(text, std::regex("[A-Za-z]")); }
