@@ -50,6 +50,7 @@ TEST_F(ScreensGoldenTest, MenuScreensInBothLanguages) {
       {"lobby_random", "PhotonRandom_GameScene", "[]", 1.5},
       {"lobby_friend", "PhotonFriend_GameScene", "[]", 1.5},
       {"waiting_room", "WaitingScene", "[]", 1.5},
+      {"race", "MultiplayerScene", "[]", 1.5},
   };
   for (const MenuScreen& screen : screens) {
     for (const Language& language : kLanguages) {

@@ -1,6 +1,5 @@
 #include "scenes/online/OnlineParts.h"
 
-#include "localisation/LanguageManager_Photon.h"
 #include "menus/WaitingCircleScript.h"
 #include "platform/render/Camera.h"
 #include "scenes/kit/Localise.h"
@@ -20,9 +19,6 @@ GameObject* Screen(const std::string& canvasName) {
   GameObject* canvas = kit::Canvas(canvasName, 0);
   kit::Picture("Background", *canvas, kit::SpritePath("menu", "background"), Anchor::Stretch(), {}, {})
       ->preserveAspect = false;
-  // The online screens' labels are all key-based; their manager puts them
-  // in the game's language.
-  kit::AddLanguageManager<LanguageManager_Photon>(*canvas, {});
   return canvas;
 }
 

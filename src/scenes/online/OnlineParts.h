@@ -8,8 +8,7 @@
 
 namespace scenes::online_parts {
 
-// The camera, the localisation tables, the online screens' language
-// manager and the screen's canvas.
+// The camera, the localisation tables and the screen's canvas.
 engine::GameObject* Screen(const std::string& canvasName);
 // A full-screen panel at `parkedAt` with our card art behind a title.
 engine::GameObject* Card(const std::string& name, engine::GameObject& parent, const std::string& title,
