@@ -3,7 +3,6 @@
 #include <array>
 #include <exception>
 
-#include "localisation/LocalizationManager.h"
 
 using localisation::FixedLabel;
 using localisation::GameLanguage;
@@ -35,24 +34,9 @@ const std::array<FixedLabel<M>, 17> kLabels{{
 
 }  // namespace
 
-LanguageManager2::LanguageManager2() {
-  RegisterOperation("ChangeTextToArabic", &LanguageManager2::ChangeTextToArabic);
-  RegisterOperation("ChangeTextToEnglish", &LanguageManager2::ChangeTextToEnglish);
-}
-
-void LanguageManager2::Start() {
-  inst2 = this;
-  CopyText();
-  Switch(localisation::ChosenLanguage());
-}
-
 void LanguageManager2::CopyText() { localisation::CopySceneTexts(*this, kLabels); }
 
-void LanguageManager2::ChangeTextToArabic() { Switch(GameLanguage::Arabic); }
-void LanguageManager2::ChangeTextToEnglish() { Switch(GameLanguage::English); }
-
-void LanguageManager2::Switch(GameLanguage language) {
-  LocalizationManager::UseLanguage(language);
+void LanguageManager2::WriteLabels(GameLanguage language) {
   try {
     localisation::WriteFixedLabels(*this, kLabels, language);
   } catch (const std::exception&) {

@@ -3,11 +3,9 @@
 // and ability captions, the back, settings, OK and cancel buttons, the exit
 // question, the play buttons and the no-internet message.
 //
-// Before its first frame it keeps the scene's texts (CopyText) and puts the
-// screen in the game's language choice (localisation/LanguageChoice.h).
-// Each switch is the whole screen's: it records the choice under both keys,
-// refreshes the key-based labels, then writes these labels; an exception
-// ends the sequence, leaving the labels after it as they were.
+// Starts and switches as every screen's manager does
+// (localisation/ScreenLanguageManager.h); an exception while writing its
+// labels ends the sequence, leaving the labels after it as they were.
 //
 // Scene data: the label fields (any left unassigned: the screen has no such
 // label). PriceMoneCashText is carried and never changed.
@@ -16,12 +14,12 @@
 #include <string>
 
 #include "localisation/FixedLabels.h"
+#include "localisation/ScreenLanguageManager.h"
 #include "platform/core/Ref.h"
-#include "platform/routines/MonoBehaviour.h"
 #include "platform/state/ProcessState.h"
 #include "platform/ui/Text.h"
 
-class LanguageManager2 : public engine::Script<LanguageManager2> {
+class LanguageManager2 : public localisation::ScreenLanguageManager<LanguageManager2> {
  public:
   using Label = engine::Ref<engine::Text>;
   Label CarCostMoneyText, FreeText, BackButton, SettingsText, ArabicButton, OKButton, Dismessbutton, ExitText,
@@ -36,15 +34,11 @@ class LanguageManager2 : public engine::Script<LanguageManager2> {
 
   static inline engine::Ref<LanguageManager2> inst2;
 
-  LanguageManager2();
-  void Start() override;
-
+  static void Publish(LanguageManager2& manager) { inst2 = &manager; }
   void CopyText();
-  void ChangeTextToArabic();
-  void ChangeTextToEnglish();
+  void WriteLabels(localisation::GameLanguage language);
 
  private:
-  void Switch(localisation::GameLanguage language);
   static inline const engine::StaticValues statics_{
       YourMoney, Free,      Back,         Settings_,     Arabic,       Ok,
       Dismess,   Exit,      DamageTolerance, CarRepare,  OilViscosity, FuelUtilization,

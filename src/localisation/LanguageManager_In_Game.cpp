@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "localisation/LocalizationManager.h"
 
 using localisation::FixedLabel;
 using localisation::GameLanguage;
@@ -30,23 +29,8 @@ const std::array<FixedLabel<M>, 10> kLabels{{
 
 }  // namespace
 
-LanguageManager_In_Game::LanguageManager_In_Game() {
-  RegisterOperation("ChangeTextToArabic", &LanguageManager_In_Game::ChangeTextToArabic);
-  RegisterOperation("ChangeTextToEnglish", &LanguageManager_In_Game::ChangeTextToEnglish);
-}
-
-void LanguageManager_In_Game::Start() {
-  inst = this;
-  CopyText();
-  Switch(localisation::ChosenLanguage());
-}
-
 void LanguageManager_In_Game::CopyText() { localisation::CopySceneTexts(*this, kLabels); }
 
-void LanguageManager_In_Game::ChangeTextToArabic() { Switch(GameLanguage::Arabic); }
-void LanguageManager_In_Game::ChangeTextToEnglish() { Switch(GameLanguage::English); }
-
-void LanguageManager_In_Game::Switch(GameLanguage language) {
-  LocalizationManager::UseLanguage(language);
+void LanguageManager_In_Game::WriteLabels(GameLanguage language) {
   localisation::WriteFixedLabels(*this, kLabels, language);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The run screens' fixed labels in English or Arabic: the pause menu and the
-// game-over panel. Puts the screen in the game's language choice before its
-// first frame, as LanguageManager2 does; its sequences are not guarded (a
+// game-over panel. Starts and switches as every screen's manager does
+// (localisation/ScreenLanguageManager.h); its sequences are not guarded (a
 // label gone from the scene ends the switch with a logged error).
 //
 // Scene data: the label fields (any left unassigned: the screen has no such
@@ -11,12 +11,12 @@
 #include <string>
 
 #include "localisation/FixedLabels.h"
+#include "localisation/ScreenLanguageManager.h"
 #include "platform/core/Ref.h"
-#include "platform/routines/MonoBehaviour.h"
 #include "platform/state/ProcessState.h"
 #include "platform/ui/Text.h"
 
-class LanguageManager_In_Game : public engine::Script<LanguageManager_In_Game> {
+class LanguageManager_In_Game : public localisation::ScreenLanguageManager<LanguageManager_In_Game> {
  public:
   using Label = engine::Ref<engine::Text>;
   Label PauseMenuTitleText, RestartButton, ResumeButton, HomeButton, GameOverTitleText, YourScoreText, MoneyText,
@@ -28,15 +28,11 @@ class LanguageManager_In_Game : public engine::Script<LanguageManager_In_Game> {
 
   static inline engine::Ref<LanguageManager_In_Game> inst;
 
-  LanguageManager_In_Game();
-  void Start() override;
-
+  static void Publish(LanguageManager_In_Game& manager) { inst = &manager; }
   void CopyText();
-  void ChangeTextToArabic();
-  void ChangeTextToEnglish();
+  void WriteLabels(localisation::GameLanguage language);
 
  private:
-  void Switch(localisation::GameLanguage language);
   static inline const engine::StaticValues statics_{PauseMenuTitle, Restart,   Resume,           Home,
                                                     GameOverTitle,  YourScore, Money,            HighScore,
                                                     GameOver_Restart, GameOver_Home, inst};

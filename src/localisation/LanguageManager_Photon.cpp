@@ -3,7 +3,6 @@
 #include <array>
 #include <exception>
 
-#include "localisation/LocalizationManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
@@ -66,17 +65,6 @@ void Resize(const Ref<Text>& label, std::optional<Vector2> size) {
 
 }  // namespace
 
-LanguageManager_Photon::LanguageManager_Photon() {
-  RegisterOperation("ChangeTextToArabic", &LanguageManager_Photon::ChangeTextToArabic);
-  RegisterOperation("ChangeTextToEnglish", &LanguageManager_Photon::ChangeTextToEnglish);
-}
-
-void LanguageManager_Photon::Start() {
-  inst = this;
-  CopyText();
-  Switch(localisation::ChosenLanguage());
-}
-
 void LanguageManager_Photon::CopyText() {
   localisation::CopySceneTexts(*this, kHead);
   localisation::CopySceneTexts(*this, std::array{kCash});
@@ -85,11 +73,7 @@ void LanguageManager_Photon::CopyText() {
   priceSceneSize_ = SizeOf(PriceMoneCashText);
 }
 
-void LanguageManager_Photon::ChangeTextToArabic() { Switch(GameLanguage::Arabic); }
-void LanguageManager_Photon::ChangeTextToEnglish() { Switch(GameLanguage::English); }
-
-void LanguageManager_Photon::Switch(GameLanguage language) {
-  LocalizationManager::UseLanguage(language);
+void LanguageManager_Photon::WriteLabels(GameLanguage language) {
   const bool arabic = language == GameLanguage::Arabic;
   try {
     localisation::WriteFixedLabels(*this, kHead, language);

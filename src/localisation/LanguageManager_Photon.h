@@ -4,8 +4,9 @@
 // title, profile, buy, login and logout buttons and the cash caption. In
 // Arabic the cash caption and the price label get wider rectangles
 // (257 x 65 and 295 x 65); English gives them back the sizes the scene gave
-// them. Puts the screen in the game's language choice before its first
-// frame; its sequences are guarded as LanguageManager2's.
+// them. Starts and switches as every screen's manager does
+// (localisation/ScreenLanguageManager.h); its sequences are guarded as
+// LanguageManager2's.
 //
 // Scene data: the label fields (any left unassigned: the screen has no such
 // label).
@@ -15,13 +16,13 @@
 #include <string>
 
 #include "localisation/FixedLabels.h"
+#include "localisation/ScreenLanguageManager.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-#include "platform/routines/MonoBehaviour.h"
 #include "platform/state/ProcessState.h"
 #include "platform/ui/Text.h"
 
-class LanguageManager_Photon : public engine::Script<LanguageManager_Photon> {
+class LanguageManager_Photon : public localisation::ScreenLanguageManager<LanguageManager_Photon> {
  public:
   using Label = engine::Ref<engine::Text>;
   Label GameTitleNameText_Colored, GameTitleNameText_Shadow, ProfileNameButton, CarCostMoneyText, BuyButton,
@@ -38,15 +39,11 @@ class LanguageManager_Photon : public engine::Script<LanguageManager_Photon> {
 
   static inline engine::Ref<LanguageManager_Photon> inst;
 
-  LanguageManager_Photon();
-  void Start() override;
-
+  static void Publish(LanguageManager_Photon& manager) { inst = &manager; }
   void CopyText();
-  void ChangeTextToArabic();
-  void ChangeTextToEnglish();
+  void WriteLabels(localisation::GameLanguage language);
 
  private:
-  void Switch(localisation::GameLanguage language);
   // The rectangles' sizes as the scene gave them (CopyText).
   std::optional<engine::Vector2> cashSceneSize_, priceSceneSize_;
   static inline const engine::StaticValues statics_{

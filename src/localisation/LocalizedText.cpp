@@ -10,6 +10,7 @@
 #include "platform/core/Math.h"
 #include "platform/log/Debug.h"
 #include "platform/text/ArabicShaper.h"
+#include "platform/text/Placeholders.h"
 #include "platform/ui/RectTransform.h"
 
 using namespace engine;
@@ -67,16 +68,6 @@ void Apply(const LabelOverrides& o, Text& label) {
   }
 }
 
-std::string WithArguments(std::string text, const std::vector<std::string>& arguments) {
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    const std::string mark = "{" + std::to_string(i) + "}";
-    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + arguments[i].size())) {
-      text.replace(at, mark.size(), arguments[i]);
-    }
-  }
-  return text;
-}
-
 }  // namespace
 
 LocalizedText::LocalizedText() { RegisterOperation("ChangeValue", &LocalizedText::ChangeValue); }
@@ -94,7 +85,7 @@ void LocalizedText::ChangeValue() {
   if (!manager.TableInUse()) return;
   Text* label = gameObject().GetComponent<Text>();
   if (!label) throw std::runtime_error("LocalizedText " + gameObject().path() + " has no Text");
-  const std::string value = WithArguments(manager.GetLocalizedValue(key), arguments);
+  const std::string value = FillPlaceholders(manager.GetLocalizedValue(key), arguments);
   if (manager.languageIndex == kArabic) {
     Debug::Log("Did enter " + key);
     Apply({line, spaceLine, Manual, Size, usemanaualcolor, meshcolor, ManualScale, {Width, Hieght}, ManualPosition,

@@ -23,6 +23,7 @@ inline constexpr const char* LastRun = "profile.last_run";
 inline constexpr const char* BestDistance = "profile.best";
 inline constexpr const char* RunsPlayed = "profile.runs";
 inline constexpr const char* NameTitle = "name.title";
+inline constexpr const char* GuestPlaceholder = "name.placeholder";
 inline constexpr const char* ShopTitle = "shop.title";
 inline constexpr const char* Purchased = "shop.purchased";
 inline constexpr const char* NotEnough = "shop.not_enough";
@@ -50,29 +51,25 @@ inline constexpr const char* RemoveAds = "shop.remove_ads";
 inline constexpr const char* RestorePurchases = "shop.restore";
 inline constexpr const char* LeaderboardRank = "leaderboard.rank";
 inline constexpr const char* InternetTitle = "internet.title";
-inline constexpr const char* InternetMessage = "internet.message";
 inline constexpr const char* BonusTitle = "bonus.title";
 inline constexpr const char* BonusMessage = "bonus.message";
 inline constexpr const char* TakeBonus = "bonus.take";
-inline constexpr const char* SettingsTitle = "settings.title";
 inline constexpr const char* Sound = "settings.sound";
 inline constexpr const char* Music = "settings.music";
 inline constexpr const char* CarPanel = "settings.car_panel";
-inline constexpr const char* Language = "settings.language";
 inline constexpr const char* BackendDemo = "settings.backend_demo";
 inline constexpr const char* ExitTitle = "exit.title";
-inline constexpr const char* ExitQuestion = "exit.question";
 inline constexpr const char* BackendTitle = "backend.title";
 inline constexpr const char* GetLeaders = "backend.get_leaders";
 inline constexpr const char* OpenSocialScreen = "backend.open";
 
 inline constexpr const char* kMenuScreens[] = {
     Title, Play, PlayInverse, TwoPlayers, TwoPlayersInverse, VsRandom, VsFriend, Back, Ok, Cancel, Loading,
-    TapToSkip, ProfileTitle, ChangeName, ProfileCoins, LastRun, BestDistance, RunsPlayed, NameTitle,
+    TapToSkip, ProfileTitle, ChangeName, ProfileCoins, LastRun, BestDistance, RunsPlayed, NameTitle, GuestPlaceholder,
     ShopTitle, Purchased, NotEnough, Owned, BuyFirst, Selected, Buy, Select, CarsTab, DriversTab, CoinsTab,
     Toughness, Repair, OilGrip, Fuel, WatchVideo, Watch, LeaderboardTitle, NoScores,
-    PromoTitle, PromoPlaceholder, InternetTitle, InternetMessage, BonusTitle, BonusMessage, TakeBonus,
-    SettingsTitle, Sound, Music, CarPanel, Language, BackendDemo, ExitTitle, ExitQuestion, BackendTitle,
+    PromoTitle, PromoPlaceholder, InternetTitle, BonusTitle, BonusMessage, TakeBonus,
+    Sound, Music, CarPanel, BackendDemo, ExitTitle, BackendTitle,
     GetLeaders, OpenSocialScreen, PromoApply, PackCoins, RemoveAds, RestorePurchases, LeaderboardRank,
 };
 

@@ -23,6 +23,7 @@
 #include "prefs/Consts.h"
 #include "prefs/Keys.h"
 #include "social/GuestName.h"
+#include "social/Leaderboard_Manager.h"
 #include "social/ReportScoreToLeaderboard.h"
 
 using namespace engine;
@@ -86,8 +87,13 @@ std::string NineteenDigits(int64_t value) {
 void MainMenuButtonManager::Awake() {
   mainMenuButtonManager = this;
   Time::timeScale = 1;
+  // A language change re-derives the texts composed in code: the rank lines
+  // and the leaderboard's own row.
   LocalizationManager::refreshPlayerDetails = [] {
     if (mainMenuButtonManager) mainMenuButtonManager->SetPlayerDetails();
+    if (const Leaderboard_Manager* board = Leaderboard_Manager::inst.get(); board && board->mePanel) {
+      board->mePanel->Show();
+    }
   };
   // Coins from a watched video, a coin pack or a promo code show at once.
   AdRewardTargets::UpdateScoreText = [] {

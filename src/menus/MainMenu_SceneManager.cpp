@@ -171,7 +171,11 @@ void MainMenu_SceneManager::PlayerProfileOut() {
 }
 
 void MainMenu_SceneManager::ChangePlayerName_IN() {
-  if (PlaceHoledr_NewNameForPlayer) PlaceHoledr_NewNameForPlayer->text = PlayerPrefs::GetString(keys::NewDisplayName, "Guest");
+  // Without a name of their own the field keeps its placeholder, in the
+  // player's language.
+  if (PlaceHoledr_NewNameForPlayer && PlayerPrefs::HasKey(keys::NewDisplayName)) {
+    PlaceHoledr_NewNameForPlayer->text = PlayerPrefs::GetString(keys::NewDisplayName);
+  }
   SlideIn(ChangePlayerName);
   IsInMainMenu = false;
 }

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "localisation/FixedLabels.h"
 #include "menus/MainMenuButtonManager.h"
 #include "menus/StorePageDisplay.h"
 #include "platform/log/Debug.h"
@@ -18,6 +19,12 @@ void ScrollSnapRect::Awake() {
 void ScrollSnapRect::Start() {
   scrollSnapRect = this;
   SnapPager::Start();
+  // The menu's language managers write the Arabic "free" label only while
+  // this picker stands on the free car.
+  localisation::carPickerPage = []() -> std::optional<int> {
+    if (const ScrollSnapRect* picker = scrollSnapRect.get()) return picker->currentPage();
+    return std::nullopt;
+  };
 }
 
 void ScrollSnapRect::OnEnable() {

@@ -37,6 +37,7 @@ class MenuGame {
     std::string scene;                    // empty: the game's start scene
     std::vector<std::string> prefs = {};  // KEY=TYPE:VALUE, as --pref takes them
     bool internet = true;
+    std::string language = "en";  // the phone's system language, as --language takes it
     std::vector<std::pair<std::string, std::string>> settings = {};  // as --set takes them
     // Frames paced to the wall clock, as with --realtime, for a game that
     // talks to a server between its frames.
@@ -51,6 +52,7 @@ class MenuGame {
     options.seed = setup.seed;
     options.realtime = setup.realtime;
     options.profile = profile.file("profile");
+    options.language = setup.language;
     options.settings.push_back({"internetReachable", setup.internet ? "true" : "false"});
     for (const auto& setting : setup.settings) options.settings.push_back(setting);
     for (const std::string& text : setup.prefs) {

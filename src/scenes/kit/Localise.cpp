@@ -3,6 +3,7 @@
 #include "localisation/LocalizationManager.h"
 #include "localisation/LocalizedText.h"
 #include "localisation/SetArabicFont.h"
+#include "localisation/SocialPanelTexts.h"
 #include "platform/log/Debug.h"
 #include "platform/ui/Text.h"
 
@@ -14,6 +15,7 @@ void AddLocalisation() {
   GameObject* go = GameObject::Create("Localisation");
   go->AddComponent<SetArabicFont>();
   go->AddComponent<LocalizationManager>();
+  localisation::LendTablesToTheSocialPanel();
 }
 
 Text* FixedLabelAt(GameObject& root, const std::string& path) {

@@ -60,6 +60,7 @@ void LocaliseMenuLabels(engine::GameObject& canvas) {
       {"MainComponents/Bouns/BonusText", k::BonusMessage},
       {"MainComponents/Bouns/TakeBonus_Btn/Text", k::TakeBonus},
       {"MainComponents/ChangePlayerName/Title", k::NameTitle},
+      {"MainComponents/ChangePlayerName/NameField/Placeholder", k::GuestPlaceholder},
       {"MainComponents/ChangePlayerName/NameOk_Btn/Text", k::Ok},
       {"MainComponents/ChangePlayerName/NameCancel_Btn/Text", k::Cancel},
       {"SettingsPanel/Sound_Btn/Caption", k::Sound},

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "localisation/LanguageManager_Photon.h"
 #include "localisation/RunTextKeys.h"
 #include "online/CarGameObjectHolder.h"
 #include "online/MultiplayerGameController.h"
@@ -216,6 +217,9 @@ void BuildRace() {
   buttons->CarBackGround_music = holder.CarMusicBackSound;
   buttons->BackGroundCars_music = holder.OtherCarsBackgroundMusic;
   race_hud::Build({&holder, scene, score, buttons});
+  // The race's labels are all key-based; the online screens' manager puts
+  // them in the game's language.
+  kit::AddLanguageManager<LanguageManager_Photon>(*GameObject::Find("GameCanvas"), {});
 
   BuildCarSelection();
   BuildStartPoints();
@@ -242,6 +246,7 @@ void BuildQuickStart() {
   kit::LocaliseLabels(*canvas, {{"Title", text_keys::RaceTitle},
                                 {"Searching", text_keys::RaceSearching},
                                 {"Home_Btn/Text", text_keys::Home}});
+  kit::AddLanguageManager<LanguageManager_Photon>(*canvas, {});
 }
 
 }  // namespace

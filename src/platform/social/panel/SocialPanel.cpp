@@ -1,5 +1,6 @@
 #include "platform/social/panel/SocialPanel.h"
 
+#include <map>
 #include <sstream>
 
 #include "platform/core/GameObject.h"
@@ -7,6 +8,7 @@
 #include "platform/social/PictureDownload.h"
 #include "platform/social/SocialBackend.h"
 #include "platform/state/ProcessState.h"
+#include "platform/text/Placeholders.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -51,8 +53,33 @@ Button* CaptionButton(const std::string& name, GameObject& parent, const std::st
   Text* text = Label("Text", *go, 0, size.y / 2, size, 52, TextAnchor::MiddleCenter);
   text->text = caption;
   text->bold = true;
+  text->bestFit = true;  // a caption may be longer in another language
   return go->AddComponent<Button>();
 }
+
+// The kit's own English.
+const std::map<std::string, std::string> kEnglish = {
+    {"social.title", "Tarmacrush online"},
+    {"social.leaderboard", "Leaderboard"},
+    {"social.rename", "Rename"},
+    {"social.picture", "Picture"},
+    {"social.close", "Close"},
+    {"social.loading", "Loading..."},
+    {"social.offline", "Offline: {0}"},
+    {"social.you", "You: {0}.   {1}"},
+    {"social.no_score", "You have no score on the board yet"},
+    {"social.type_name", "Type a name first"},
+    {"social.saving", "Saving..."},
+    {"social.not_saved", "Not saved: {0}"},
+    {"social.type_path", "Type the path of a PNG picture first"},
+    {"social.uploading", "Uploading..."},
+    {"social.bad_picture", "Not saved: the file is not a PNG picture of at most 512 x 512 pixels"},
+    {"social.picture_too_large", "Not saved: the picture is larger than 256 KiB"},
+    {"social.unreachable", "Not saved: the server cannot be reached"},
+    {"social.not_signed_in", "Not saved: you are not signed in yet"},
+    {"social.picture_saved", "Picture saved"},
+    {"social.picture_not_shown", "Picture saved; it could not be shown"},
+};
 
 InputField* Field(const std::string& name, GameObject& parent, float y, int characterLimit) {
   GameObject* field = Widget(name, parent, -150, y, {660, 120});
@@ -66,11 +93,11 @@ InputField* Field(const std::string& name, GameObject& parent, float y, int char
 // A refused upload in words the player can act on.
 std::string UploadRefusal(const Response& r) {
   const std::string code = r.error ? r.error->code : "";
-  if (code == "INVALID_IMAGE") return "Not saved: the file is not a PNG picture of at most 512 x 512 pixels";
-  if (code == "PAYLOAD_TOO_LARGE") return "Not saved: the picture is larger than 256 KiB";
-  if (code == "NETWORK_ERROR") return "Not saved: the server cannot be reached";
-  if (code == "NOT_SIGNED_IN") return "Not saved: you are not signed in yet";
-  return "Not saved: " + (code.empty() ? std::string("no answer") : code);
+  if (code == "INVALID_IMAGE") return SocialPanel::Say("social.bad_picture");
+  if (code == "PAYLOAD_TOO_LARGE") return SocialPanel::Say("social.picture_too_large");
+  if (code == "NETWORK_ERROR") return SocialPanel::Say("social.unreachable");
+  if (code == "NOT_SIGNED_IN") return SocialPanel::Say("social.not_signed_in");
+  return SocialPanel::Say("social.not_saved", {code.empty() ? std::string("no answer") : code});
 }
 
 std::string ScoreText(int32_t score) {
@@ -102,15 +129,15 @@ SocialPanel* Build() {
   panel->me->color = kAccent;
 
   panel->nameField = Field("UnnyNetNameField", *root, 1440, 24);
-  CaptionButton("UnnyNetRename", *root, "Rename", 340, 1440, {280, 120})
+  CaptionButton("UnnyNetRename", *root, "", 340, 1440, {280, 120})
       ->onClick.AddListener(panel, &SocialPanel::Rename);
   panel->avatarFile = Field("UnnyNetAvatarFile", *root, 1580, 4096);
-  CaptionButton("UnnyNetUpload", *root, "Picture", 340, 1580, {280, 120})
+  CaptionButton("UnnyNetUpload", *root, "", 340, 1580, {280, 120})
       ->onClick.AddListener(panel, &SocialPanel::UploadAvatar);
 
   panel->status = Label("UnnyNetStatus", *root, 0, 1700, {960, 90}, 40, TextAnchor::MiddleCenter);
   panel->status->wrap = true;
-  CaptionButton("UnnyNetClose", *root, "Close", 0, 1820, {400, 110})->onClick.AddListener(panel, &SocialPanel::Close);
+  CaptionButton("UnnyNetClose", *root, "", 0, 1820, {400, 110})->onClick.AddListener(panel, &SocialPanel::Close);
   return panel;
 }
 
@@ -126,17 +153,31 @@ SocialPanel::SocialPanel() {
   RegisterOperation("Refresh", &SocialPanel::Refresh);
 }
 
+std::string SocialPanel::Say(const std::string& key, const std::vector<std::string>& values) {
+  if (texts) {
+    if (std::optional<std::string> said = texts(key, values)) return *said;
+  }
+  const auto english = kEnglish.find(key);
+  return english == kEnglish.end() ? key : FillPlaceholders(english->second, values);
+}
+
 void SocialPanel::Open(Page page) {
   if (!shown) shown = Build();
   shown->gameObject().SetActive(true);
-  shown->title->text = page == Page::Leaderboards ? "Leaderboard" : "Tarmacrush online";
+  // In the language of the moment, which may have changed since the last opening.
+  shown->title->text = Say(page == Page::Leaderboards ? "social.leaderboard" : "social.title");
+  constexpr const char* kCaptions[][2] = {
+      {"UnnyNetRename/Text", "social.rename"}, {"UnnyNetUpload/Text", "social.picture"}, {"UnnyNetClose/Text", "social.close"}};
+  for (const auto& [caption, key] : kCaptions) {
+    shown->transform().Find(caption)->gameObject().GetComponent<Text>()->text = Say(key);
+  }
   shown->Refresh();
 }
 
 void SocialPanel::Close() { gameObject().SetActive(false); }
 
 void SocialPanel::Refresh() {
-  status->text = "Loading...";
+  status->text = Say("social.loading");
   Ref<SocialPanel> self(this);
   SocialBackend::Current().GetLeaderboardScores(kLeaderboard, [self](const LeaderboardResponse& answer) {
     if (self) self->ShowBoard(answer);
@@ -148,7 +189,7 @@ void SocialPanel::Refresh() {
 
 void SocialPanel::ShowBoard(const LeaderboardResponse& answer) {
   if (!answer.success) {
-    status->text = "Offline: " + (answer.error ? answer.error->code : std::string("no answer"));
+    status->text = Say("social.offline", {answer.error ? answer.error->code : std::string("no answer")});
     return;
   }
   status->text = "";
@@ -159,22 +200,22 @@ void SocialPanel::ShowBoard(const LeaderboardResponse& answer) {
                                        : "";
   }
   me->text = answer.data.rank > 0
-                 ? "You: " + std::to_string(answer.data.rank) + ".   " + ScoreText(answer.data.score)
-                 : "You have no score on the board yet";
+                 ? Say("social.you", {std::to_string(answer.data.rank), ScoreText(answer.data.score)})
+                 : Say("social.no_score");
 }
 
 void SocialPanel::Rename() {
   const std::string name = nameField->text;
   if (name.empty()) {
-    status->text = "Type a name first";
+    status->text = Say("social.type_name");
     return;
   }
-  status->text = "Saving...";
+  status->text = Say("social.saving");
   Ref<SocialPanel> self(this);
   SocialBackend::Current().ChangeName(name, [self](const Response& r) {
     if (!self) return;
     if (!r.success) {
-      self->status->text = "Not saved: " + (r.error ? r.error->code : std::string("no answer"));
+      self->status->text = Say("social.not_saved", {r.error ? r.error->code : std::string("no answer")});
       return;
     }
     self->Refresh();
@@ -184,16 +225,16 @@ void SocialPanel::Rename() {
 void SocialPanel::UploadAvatar() {
   const std::string file = avatarFile->text;
   if (file.empty()) {
-    status->text = "Type the path of a PNG picture first";
+    status->text = Say("social.type_path");
     return;
   }
   std::string why;
   std::optional<std::string> png = ReadFileAtMost(file, kLargestAvatar, why);
   if (!png) {
-    status->text = "Not saved: " + why;
+    status->text = Say("social.not_saved", {why});
     return;
   }
-  status->text = "Uploading...";
+  status->text = Say("social.uploading");
   Ref<SocialPanel> self(this);
   SocialBackend::Current().SetAvatar(std::move(*png), [self](const AvatarResponse& r) {
     if (!self) return;
@@ -208,7 +249,7 @@ void SocialPanel::UploadAvatar() {
 void SocialPanel::ShowAvatar(const std::string& url, bool justSaved) {
   Ref<SocialPanel> self(this);
   StartCoroutine(DownloadPicture(url, avatar, [self, justSaved](bool shown) {
-    if (self && justSaved) self->status->text = shown ? "Picture saved" : "Picture saved; it could not be shown";
+    if (self && justSaved) self->status->text = Say(shown ? "social.picture_saved" : "social.picture_not_shown");
   }));
 }
 
