@@ -8,7 +8,7 @@
 #include <string>
 
 #include "localisation/RunTextKeys.h"
-#include "online/CarGameObjectHolder.h"
+#include "menus/CarGameObjectHolder.h"
 #include "online/MultiplayerGameController.h"
 #include "online/OnlineTags.h"
 #include "online/PhotonCarSelection.h"
