@@ -1,6 +1,6 @@
 #include "online/MultiplayerGameController.h"
 
-#include "online/CarGameObjectHolder.h"
+#include "menus/CarGameObjectHolder.h"
 #include "online/OnlineTags.h"
 #include "online/PhotonEnimeyCarsController.h"
 #include "online/PhotonPlayerController.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "online/CarGameObjectHolder.h"
+#include "menus/CarGameObjectHolder.h"
 #include "online/OnlineTags.h"
 #include "online/Photon_SceneManager.h"
 #include "online/Photon_ScoreManager.h"

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include "online/CarGameObjectHolder.h"
+#include "menus/CarGameObjectHolder.h"
 #include "online/Photon_Background_Road.h"
 #include "online/Photon_ScoreManager.h"
 #include "platform/core/GameObject.h"

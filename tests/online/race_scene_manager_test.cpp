@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "online/CarGameObjectHolder.h"
+#include "menus/CarGameObjectHolder.h"
 #include "online/MultiplayerGameController.h"
 #include "online/PhotonPlayerMovement.h"
 #include "online/Photon_SceneManager.h"

@@ -9,7 +9,7 @@
 
 #include "localisation/LanguageManager_Photon.h"
 #include "localisation/RunTextKeys.h"
-#include "online/CarGameObjectHolder.h"
+#include "menus/CarGameObjectHolder.h"
 #include "online/MultiplayerGameController.h"
 #include "online/OnlineTags.h"
 #include "online/PhotonCarSelection.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "localisation/RunTextKeys.h"
-#include "online/CarGameObjectHolder.h"
+#include "menus/CarGameObjectHolder.h"
 #include "online/Photon_ButtonManager.h"
 #include "online/Photon_SceneManager.h"
 #include "online/Photon_ScoreManager.h"
