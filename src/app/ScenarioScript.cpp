@@ -1,5 +1,6 @@
 #include "app/ScenarioScript.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -13,6 +14,7 @@
 #include "platform/log/Debug.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/InputField.h"
 
 namespace app {
@@ -41,6 +43,9 @@ constexpr engine::JsonLimits kScriptLimits{4 * 1024 * 1024, 2};
 constexpr double kOffScreen = 1;
 // Touches are fingers 0 to 9, like a phone's.
 constexpr double kMaxFinger = 9;
+// A swipe is a gesture, not a hold.
+constexpr double kMaxSwipeSeconds = 60;
+constexpr double kFrameSeconds = 1.0 / 60;
 
 std::string Decimal(double value) {
   char text[32];
@@ -134,6 +139,17 @@ std::optional<ScenarioScript> ScenarioScript::Parse(const std::string& text, std
         return std::nullopt;
       }
     }
+    if (j.contains("swipe")) {
+      ++actions;
+      s.action = ScriptStep::Action::Swipe;
+      double dx = 0, dy = 0;
+      if (!string("swipe", s.target) || !number("dx", dx, -1 - kOffScreen, 1 + kOffScreen) ||
+          !number("dy", dy, -1 - kOffScreen, 1 + kOffScreen) || !number("seconds", s.seconds, 0, kMaxSwipeSeconds)) {
+        return std::nullopt;
+      }
+      s.dx = static_cast<float>(dx);
+      s.dy = static_cast<float>(dy);
+    }
     if (j.contains("stop")) {
       ++actions;
       if (!j["stop"].is_boolean()) {
@@ -144,7 +160,7 @@ std::optional<ScenarioScript> ScenarioScript::Parse(const std::string& text, std
       s.action = j["stop"].get<bool>() ? ScriptStep::Action::Stop : ScriptStep::Action::None;
     }
     if (actions != 1) {
-      error = where + "needs exactly one of touch, click, key, text or stop";
+      error = where + "needs exactly one of touch, click, key, text, swipe or stop";
       return std::nullopt;
     }
     script.steps_.push_back(std::move(s));
@@ -175,11 +191,47 @@ bool ScenarioScript::Ready(ScriptStep& step) {
 void ScenarioScript::RunFrame() {
   for (KeyCode k : keysToRelease_) engine::InputFeed::Key(k, false);
   keysToRelease_.clear();
+  if (swipe_ && SwipeFrame()) return;
   while (!stop_ && next_ < steps_.size() && Ready(steps_[next_])) {
     Act(steps_[next_]);
     ++next_;
     readySince_.reset();
+    if (swipe_) return;  // the finger is down: the swipe moves on next frame
   }
+}
+
+void ScenarioScript::StartSwipe(const ScriptStep& s) {
+  GameObject* go = GameObject::Find(s.target);
+  auto* widget = go ? go->GetComponent<engine::RectTransform>() : nullptr;
+  if (!widget) {
+    Debug::LogWarning("script: no active widget '" + s.target + "' to swipe");
+    return;
+  }
+  const engine::Rect box = widget->ScreenRect();
+  const engine::Vector2 from = box.center();
+  // Fractions are of the screen, y down as in touch steps.
+  const engine::Vector2 by{s.dx * static_cast<float>(engine::Screen::width()),
+                           -s.dy * static_cast<float>(engine::Screen::height())};
+  Swipe swipe;
+  swipe.finger = s.finger;
+  swipe.from = from;
+  swipe.to = from + by;
+  swipe.frames = std::max(1L, std::lround(s.seconds / kFrameSeconds));
+  engine::InputFeed::TouchDown(swipe.finger, from);
+  swipe_ = swipe;
+}
+
+bool ScenarioScript::SwipeFrame() {
+  Swipe& s = *swipe_;
+  if (s.done < s.frames) {
+    ++s.done;
+    const float t = static_cast<float>(s.done) / static_cast<float>(s.frames);
+    engine::InputFeed::TouchMove(s.finger, s.from + (s.to - s.from) * t);
+    return true;
+  }
+  engine::InputFeed::TouchUp(s.finger, s.to);
+  swipe_.reset();
+  return false;
 }
 
 void ScenarioScript::Act(const ScriptStep& s) {
@@ -215,6 +267,7 @@ void ScenarioScript::Act(const ScriptStep& s) {
       }
       break;
     }
+    case ScriptStep::Action::Swipe: StartSwipe(s); break;
     case ScriptStep::Action::Stop: stop_ = true; break;
     case ScriptStep::Action::None: break;
   }

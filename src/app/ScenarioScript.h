@@ -8,6 +8,11 @@
 //   {"click":"Resume_Btn"}     presses the named active, interactable button
 //   {"key":"Escape"}           presses and releases a key
 //   {"text":"Tom","into":"NameField"}  types into an input field
+//   {"swipe":"CarScrollView","dx":-0.3,"dy":0,"seconds":0.15}  a finger
+//                              goes down on the middle of the named widget,
+//                              moves by dx, dy (screen fractions, y down)
+//                              evenly over `seconds` and lifts; the next
+//                              step waits for the lift
 //   {"stop":true}              ends the run ({"stop":false} only waits)
 // Objects are named by name or by path from the scene root. Times are 0 to a
 // week, touch fractions within a screen beyond each edge, fingers 0 to 9;
@@ -16,12 +21,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Math.h"
 #include "platform/input/Input.h"
 
 namespace app {
 
 struct ScriptStep {
-  enum class Action { Touch, Click, Key, Text, Stop, None };
+  enum class Action { Touch, Click, Key, Text, Swipe, Stop, None };
   double at = 0;
   std::string when;
   double wait = 0;
@@ -32,6 +38,8 @@ struct ScriptStep {
   std::string target;  // click: the button; text: the field
   engine::KeyCode key = engine::KeyCode::None;
   std::string text;
+  float dx = 0, dy = 0;  // swipe: how far
+  double seconds = 0;    // swipe: how long
 };
 
 class ScenarioScript {
@@ -47,6 +55,17 @@ class ScenarioScript {
  private:
   bool Ready(ScriptStep& step);
   void Act(const ScriptStep& step);
+  void StartSwipe(const ScriptStep& step);
+  // Moves a swipe under way on by one frame; false once it has lifted.
+  bool SwipeFrame();
+
+  struct Swipe {
+    int finger = 0;
+    engine::Vector2 from, to;  // screen pixels
+    long frames = 1;           // frames of movement
+    long done = 0;
+  };
+  std::optional<Swipe> swipe_;
 
   std::vector<ScriptStep> steps_;
   size_t next_ = 0;

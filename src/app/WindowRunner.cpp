@@ -131,6 +131,7 @@ int RunWindow(const Options& o) {
     session.window.SyncScreenSize();
 
     Engine::Frame(static_cast<float>(std::min(clock.Lap(), kLongestFrame)));
+    Audio::backend().Pump();
 
     if (o.screenshotAt && Time::unscaledTime() >= *o.screenshotAt) {
       return session.window.SaveScreenshot(o.screenshotFile, error) ? 0 : Fail(error);

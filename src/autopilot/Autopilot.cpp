@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "autopilot/LaneRating.h"
@@ -40,7 +41,7 @@ Vector2 HalfSize(const GameObject& go) {
 
 // What the driver looks at, by tag, in the order the things are rated.
 struct Watched {
-  const char* tag;
+  std::string_view tag;  // a view: most objects' tags differ in length, told apart at once
   RoadThing::Kind kind;
 };
 constexpr Watched kWatched[] = {{run_tags::TrafficCar, RoadThing::Kind::Danger},

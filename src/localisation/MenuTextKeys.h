@@ -31,6 +31,15 @@ inline constexpr const char* BuyFirst = "shop.buy_first";
 inline constexpr const char* Selected = "shop.selected";
 inline constexpr const char* Buy = "shop.buy";
 inline constexpr const char* Select = "shop.select";
+inline constexpr const char* CarsTab = "shop.tab_cars";
+inline constexpr const char* DriversTab = "shop.tab_drivers";
+inline constexpr const char* CoinsTab = "shop.tab_coins";
+inline constexpr const char* Toughness = "shop.toughness";
+inline constexpr const char* Repair = "shop.repair";
+inline constexpr const char* OilGrip = "shop.oil_grip";
+inline constexpr const char* Fuel = "shop.fuel";
+inline constexpr const char* WatchVideo = "shop.watch_video";
+inline constexpr const char* Watch = "shop.watch";
 inline constexpr const char* LeaderboardTitle = "leaderboard.title";
 inline constexpr const char* NoScores = "leaderboard.empty";
 inline constexpr const char* PromoTitle = "promo.title";
@@ -60,7 +69,8 @@ inline constexpr const char* OpenSocialScreen = "backend.open";
 inline constexpr const char* kMenuScreens[] = {
     Title, Play, PlayInverse, TwoPlayers, TwoPlayersInverse, VsRandom, VsFriend, Back, Ok, Cancel, Loading,
     TapToSkip, ProfileTitle, ChangeName, ProfileCoins, LastRun, BestDistance, RunsPlayed, NameTitle,
-    ShopTitle, Purchased, NotEnough, Owned, BuyFirst, Selected, Buy, Select, LeaderboardTitle, NoScores,
+    ShopTitle, Purchased, NotEnough, Owned, BuyFirst, Selected, Buy, Select, CarsTab, DriversTab, CoinsTab,
+    Toughness, Repair, OilGrip, Fuel, WatchVideo, Watch, LeaderboardTitle, NoScores,
     PromoTitle, PromoPlaceholder, InternetTitle, InternetMessage, BonusTitle, BonusMessage, TakeBonus,
     SettingsTitle, Sound, Music, CarPanel, Language, BackendDemo, ExitTitle, ExitQuestion, BackendTitle,
     GetLeaders, OpenSocialScreen, PromoApply, PackCoins, RemoveAds, RestorePurchases, LeaderboardRank,

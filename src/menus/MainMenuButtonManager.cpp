@@ -44,10 +44,6 @@ void SetText(const Ref<Text>& label, const std::string& value) {
   if (label) label->text = value;
 }
 
-void Show(const Ref<GameObject>& go, bool shown) {
-  if (go) go->SetActive(shown);
-}
-
 // Flips a "true"/"false" key and returns the new value: anything but "true" becomes "true".
 bool FlipKey(const char* key) {
   const bool on = PlayerPrefs::GetString(key) != prefs::kTrue;
@@ -111,7 +107,9 @@ void MainMenuButtonManager::Start() {
 void MainMenuButtonManager::OnEnable() { ShowLevelImages(); }
 
 void MainMenuButtonManager::OnDestroy() {
-  if (mainMenuButtonManager.get() == this) LocalizationManager::refreshPlayerDetails = nullptr;
+  if (mainMenuButtonManager.get() != this) return;
+  LocalizationManager::refreshPlayerDetails = nullptr;
+  AdRewardTargets::UpdateScoreText = nullptr;
 }
 
 void MainMenuButtonManager::Update() {

@@ -26,7 +26,7 @@ class MainMenuButtonManager : public engine::Script<MainMenuButtonManager> {
   engine::Ref<engine::AudioSource> Start_The_Game_Music;  // the jingle of a run's start
   // The sound switch's faces, then the music switch's: each setting shows on its own pair.
   engine::Ref<engine::GameObject> Off_BG_Music, On_BG_Music, Off_BG_Music1, On_BG_Music1;
-  // The store's messages and buttons (the store fills them).
+  // The garage's messages and its buy and select buttons.
   engine::Ref<engine::GameObject> PurchasedSuccessfuly, Purchasedfailed, PurchasedBeforeGameObject, BuyThisCarFirst,
       SelectedSuccessfully;
   engine::Ref<engine::GameObject> SelectThisCar_Button, BuyThisCar_Button;
@@ -68,6 +68,11 @@ class MainMenuButtonManager : public engine::Script<MainMenuButtonManager> {
   void SetMusicAndCarSelection();
   // Hides the store's messages.
   void DisableAllText();
+  // The garage (MainMenuStore.cpp): Buy or Select for the picker's page,
+  // and the two buttons' operations with their messages.
+  void CheckIfPlayerCanBuyOrNot(int currentPage);
+  void Buy_this_Car();
+  void Select_this_Car();
 
   void SoundBGGame();
   void MusicBGGame();
@@ -90,6 +95,11 @@ class MainMenuButtonManager : public engine::Script<MainMenuButtonManager> {
   void ShowSoundFaces(bool on);
   void ShowMusicFaces(bool on);
   void PlayStartJingle();
+  // Shows one store message and hides the others but the selection's own.
+  void ShowOnlyMessage(const engine::Ref<engine::GameObject>& message);
+  static void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
+    if (go) go->SetActive(shown);
+  }
 
   static inline const engine::StaticValues statics_{mainMenuButtonManager, popup_for_once, testArray};
 };

@@ -1,6 +1,7 @@
 #include "menus/MainMenu_SceneManager.h"
 
 #include "localisation/LocalizationManager.h"
+#include "menus/CarStoreButtons.h"
 #include "menus/MainMenuButtonManager.h"
 #include "monetisation/DatabaseManager.h"
 #include "menus/PlayerName.h"
@@ -131,6 +132,7 @@ void MainMenu_SceneManager::CarShopIN() {
   IsCarShopIn = true;
   IsInMainMenu = false;
   SlideIn(CarShop);
+  if (CarStoreButtons* tabs = CarStoreButtons::inst.get()) tabs->CarPanelIn();
   MainScreenToTheLeft();
   RefreshAllTexts();
 }

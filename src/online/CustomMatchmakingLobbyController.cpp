@@ -27,6 +27,7 @@ void CustomMatchmakingLobbyController::OnConnectedToMaster() {
   Debug::Log("OnConnectedToMaster successfully ");
   RoomClient::AutomaticallySyncScene = true;
   if (lobbyConnectButton) lobbyConnectButton->SetActive(true);
+  if (connectingNotice) connectingNotice->SetActive(false);
   roomListings.clear();
   ListOfAvilableRooms.clear();
   const std::string nickName = online::ChosenNickName();

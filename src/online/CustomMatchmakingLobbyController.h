@@ -9,7 +9,8 @@
 // join by name looks the name up there, so a room that has just emptied
 // can still be asked for (the service then answers that it is gone).
 //
-// Scene data: lobbyConnectButton (shown once connected), playerNameInput,
+// Scene data: lobbyConnectButton (shown once connected), connectingNotice,
+// playerNameInput,
 // roomsContainer, roomListingPrefab (carrying a RoomButton), noRoomsHint,
 // gameVersion.
 #include <string>
@@ -29,6 +30,7 @@ class CustomMatchmakingLobbyController : public engine::Script<CustomMatchmaking
   static constexpr int StaticRoomSize = 2;
 
   engine::Ref<engine::GameObject> lobbyConnectButton;
+  engine::Ref<engine::GameObject> connectingNotice;  // shown until connected
   engine::Ref<engine::InputField> playerNameInput;
   std::string roomName;
   engine::Ref<engine::GameObject> roomsContainer;

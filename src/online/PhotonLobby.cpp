@@ -16,6 +16,7 @@ void PhotonLobby::Start() {
   inst = this;
   // The waiting room shows both players by name.
   RoomClient::SetNickName(online::ChosenNickName());
+  RoomClient::SetGameVersion(std::to_string(gameVersion));
   StartCoroutine(online::ConnectOrReuse([this] { OnConnectedToMaster(); }));
 }
 
@@ -64,6 +65,7 @@ Routine PhotonLobby::GiveUp() {
 }
 
 void PhotonLobby::DelayCancel() {
+  StopAllCoroutines();  // a retry under way does not ask once the player has left
   if (delayCancelButton) delayCancelButton->SetActive(false);
   if (delayStartButton) delayStartButton->SetActive(true);
   online::LeaveRoomAndLobby();

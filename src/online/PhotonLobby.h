@@ -7,8 +7,11 @@
 // wait; after the last refusal the player is told (noRoomMessage) and taken
 // back to the menu, instead of asking a refusing server without end.
 //
+// It connects with its own game version, as the friend lobby does: players
+// of different versions never meet, whichever lobby they came through first.
+//
 // Scene data: delayStartButton (shown once connected), delayCancelButton
-// (shown while searching), roomSize, noRoomMessage.
+// (shown while searching), roomSize, gameVersion, noRoomMessage.
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/rooms/RoomCallbacks.h"
@@ -20,6 +23,7 @@ class PhotonLobby : public engine::Script<PhotonLobby>, public engine::RoomCallb
  public:
   engine::Ref<engine::GameObject> delayStartButton, delayCancelButton;
   int roomSize = 2;
+  int gameVersion = 1;
   engine::Ref<engine::GameObject> noRoomMessage;
 
   static constexpr int kCreateAttempts = 4;        // the first one and three more

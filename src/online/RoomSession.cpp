@@ -31,9 +31,10 @@ void LeaveRoomAndLobby() {
   if (RoomClient::InLobby()) RoomClient::LeaveLobby();
 }
 
-Routine HomeButton_DisconnectAndLoad() {
+Routine HomeButton_DisconnectAndLoad(std::function<void()> beforeLoad) {
   RoomClient::Disconnect();
   co_await WaitUntil([] { return !RoomClient::IsConnected(); });
+  if (beforeLoad) beforeLoad();
   SceneManager::LoadScene("MainMenu");
 }
 

@@ -25,9 +25,9 @@ std::string ChosenNickName();
 void LeaveRoomAndLobby();
 
 // HomeButton_DisconnectAndLoad: disconnects, waits frame by frame until the
-// service reports no connection (at once when there never was one), then
-// loads "MainMenu".
-engine::Routine HomeButton_DisconnectAndLoad();
+// service reports no connection (at once when there never was one), runs
+// `beforeLoad` (if any), then loads "MainMenu".
+engine::Routine HomeButton_DisconnectAndLoad(std::function<void()> beforeLoad = {});
 
 // The online screens' panel slide: 0.5 s to `to`; a new slide of a panel
 // replaces the one under way.

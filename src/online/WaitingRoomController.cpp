@@ -1,5 +1,6 @@
 #include "online/WaitingRoomController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -32,7 +33,18 @@ void WaitingRoomController::Awake() {
   // this scene runs at the next input moment, before the components' Start.
   myPhotonView = gameObject().GetComponent<NetworkView>();
   if (myPhotonView) {
-    myPhotonView->RegisterRpc("RPC_SyncTimer", [this](const RpcArgs& args) { RPC_SyncTimer(args.Float(0)); });
+    myPhotonView->RegisterRpc("RPC_SyncTimer", [this](const RpcArgs& args) {
+      // The timer is the master's to give; another player's is ignored.
+      const CurrentRoom* room = RoomClient::currentRoom();
+      const bool fromMaster = room && std::any_of(room->players.begin(), room->players.end(), [&](const NetPlayer& p) {
+        return p.actorNumber == args.sender() && p.isMasterClient && !p.isLocal;
+      });
+      if (!fromMaster) {
+        Debug::LogWarning("RPC_SyncTimer from player " + std::to_string(args.sender()) + ", not the master: ignored");
+        return;
+      }
+      RPC_SyncTimer(args.Float(0));
+    });
   }
   ResetTimer();
 }
@@ -40,7 +52,12 @@ void WaitingRoomController::Awake() {
 void WaitingRoomController::OnEnable() { RoomClient::AddCallbackTarget(this); }
 void WaitingRoomController::OnDisable() { RoomClient::RemoveCallbackTarget(this); }
 
-void WaitingRoomController::Start() { PlayerCountUpdate(); }
+// Players who came in together (the friend lobby's start) get the
+// master's timer as a newcomer does.
+void WaitingRoomController::Start() {
+  PlayerCountUpdate();
+  if (playerCount > 1) SendTimer();
+}
 
 void WaitingRoomController::PlayerCountUpdate() {
   const CurrentRoom* room = RoomClient::currentRoom();
@@ -68,6 +85,10 @@ void WaitingRoomController::PlayerCountUpdate() {
 void WaitingRoomController::OnPlayerEnteredRoom(const NetPlayer&) {
   PlayerPrefs::SetString(keys::PhotonPlayerName, PlayerPrefs::GetString(keys::PhotonSharedPlayerName));
   PlayerCountUpdate();
+  SendTimer();
+}
+
+void WaitingRoomController::SendTimer() {
   if (RoomClient::IsMasterClient() && myPhotonView) {
     myPhotonView->RPC("RPC_SyncTimer", RpcTarget::Others, {NetValue(static_cast<double>(timerToStartGame))});
   }
@@ -121,9 +142,10 @@ void WaitingRoomController::StartGame() {
   RoomClient::LoadLevel(RoomController::MultiplayerSceneName);
 }
 
+// The controller lives across loads for the race only: going home takes it along.
 void WaitingRoomController::DelayCancel() {
   online::LeaveRoomAndLobby();
-  StartCoroutine(online::HomeButton_DisconnectAndLoad());
+  StartCoroutine(online::HomeButton_DisconnectAndLoad([this] { Destroy(&gameObject()); }));
 }
 
 int WaitingRoomController::RoomNameDigits(const std::string& name) {

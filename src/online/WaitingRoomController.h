@@ -1,7 +1,7 @@
 #pragma once
 // The waiting room: the room's name, who is in it, and a timer that the
-// second player takes over from the master on arrival (one remote call,
-// "RPC_SyncTimer"). The master alone gets the start button, and only while
+// second player takes over from the master on arrival, or when both came
+// in together (one remote call, "RPC_SyncTimer"). The master alone gets the start button, and only while
 // at least minPlayersToStart players are in: it closes the room and moves
 // both phones to the race with the synchronised scene load. No timer starts
 // the race by itself.
@@ -62,6 +62,8 @@ class WaitingRoomController : public engine::Script<WaitingRoomController>, publ
 
  private:
   void WaitingForMorePlayers();
+  // The master's timer to the other players (not kept for later joiners).
+  void SendTimer();
 
   static inline const engine::StaticValues statics_{waitingRoomController};
 };

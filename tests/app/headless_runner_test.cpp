@@ -102,6 +102,7 @@ TEST(HeadlessRunner, BadInputIsRefusedWithAClearMessage) {
       {script("at.json", R"([{"at":-1,"stop":true}])"), "'at' must be a number from 0"},
       {script("finger.json", R"([{"finger":1e300,"touch":"down"}])"), "'finger' must be a number from 0 to 9"},
       {script("stop.json", R"([{"stop":"yes"}])"), "'stop' must be true or false"},
+      {script("swipe.json", R"([{"swipe":"CarScrollView","seconds":1e9}])"), "'seconds' must be a number from 0 to 60"},
       {"--headless --seconds 1 --scene NoSuchScene --profile " + dir.file("p"), "unknown scene 'NoSuchScene'"},
       {"--headless --seconds 1 --script " + badScript, "touch"},
       {"--headless --seconds 1 --script " + notJson, "JSON array"},

@@ -5,10 +5,12 @@
 // profile: that is the next launch of the same installation.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -36,13 +38,18 @@ class MenuGame {
     std::vector<std::string> prefs = {};  // KEY=TYPE:VALUE, as --pref takes them
     bool internet = true;
     std::vector<std::pair<std::string, std::string>> settings = {};  // as --set takes them
+    // Frames paced to the wall clock, as with --realtime, for a game that
+    // talks to a server between its frames.
+    bool realtime = false;
+    uint64_t seed = 3;
   };
 
   MenuGame(const TempDir& profile, const Setup& setup) {
     app::Options options;
     options.headless = true;
     options.scene = setup.scene;
-    options.seed = 3;
+    options.seed = setup.seed;
+    options.realtime = setup.realtime;
     options.profile = profile.file("profile");
     options.settings.push_back({"internetReachable", setup.internet ? "true" : "false"});
     for (const auto& setting : setup.settings) options.settings.push_back(setting);
@@ -52,6 +59,7 @@ class MenuGame {
       EXPECT_TRUE(preset) << error;
       if (preset) options.prefs.push_back(*preset);
     }
+    realtime_ = setup.realtime;
     Screen::SetSize(1080, 1920);
     std::string error;
     EXPECT_TRUE(app::Boot(options, error)) << error;
@@ -75,6 +83,9 @@ class MenuGame {
   }
   bool PlayUntil(const std::function<bool()>& done, double seconds) { return Run(seconds, done); }
 
+  // Runs after every frame (a test's other phone is serviced there).
+  std::function<void()> betweenFrames;
+
   static std::string Scene() { return SceneManager::activeSceneName(); }
 
  private:
@@ -88,13 +99,17 @@ class MenuGame {
   }
   bool Run(double seconds, const std::function<bool()>& done) {
     const long frames = std::lround(seconds * 60.0);
+    auto next = std::chrono::steady_clock::now();
     for (long f = 0; f < frames; ++f) {
       if (done()) return true;
       Engine::Frame(1.0f / 60.0f);
+      if (betweenFrames) betweenFrames();
+      if (realtime_) std::this_thread::sleep_until(next += std::chrono::microseconds(16667));
       if (script_ && script_->stopRequested()) break;
     }
     return done();
   }
+  bool realtime_ = false;
   std::optional<app::ScenarioScript> script_;
 };
 

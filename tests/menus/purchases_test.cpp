@@ -24,7 +24,7 @@ std::string StoreCoinsText() { return TextOf(std::string(kShop) + "StoreCoins");
 
 // Opens the coin tab, presses `button` and answers the store's dialog.
 void Buy(MenuGame& game, const std::string& button, const std::string& answer = "PurchaseBuyButton") {
-  game.Play(R"([{"at":0.5,"click":"CarShop_Btn"},{"at":1.2,"click":")" + button +
+  game.Play(R"([{"at":0.5,"click":"CarShop_Btn"},{"at":0.9,"click":"CoinsTab_Btn"},{"at":1.2,"click":")" + button +
                 R"("},{"at":1.3,"when":"PurchaseDialog","click":")" + answer + R"("}])",
             2.2);
 }
@@ -58,8 +58,8 @@ TEST(Purchases, TheCoinTabShowsTheStoresPrices) {
   MenuGame game(dir, {.scene = "MainMenu", .prefs = kReturning,
                       .settings = {{"purchases.price.tarmacrush_coins_package_3", "EUR 7,49"}}});
   game.Play(R"([{"at":0.5,"click":"CarShop_Btn"}])", 1.5);
-  EXPECT_EQ(TextOf(std::string(kShop) + "CoinPacks/CoinPack1_Btn/Price"), "USD 0.99");
-  EXPECT_EQ(TextOf(std::string(kShop) + "CoinPacks/CoinPack3_Btn/Price"), "EUR 7,49");
+  EXPECT_EQ(TextOf(std::string(kShop) + "CoinPanel/CoinPacks/CoinPack1_Btn/Price"), "USD 0.99");
+  EXPECT_EQ(TextOf(std::string(kShop) + "CoinPanel/CoinPacks/CoinPack3_Btn/Price"), "EUR 7,49");
   EXPECT_EQ(Logged("Localized Price for USD 7.99 is EUR 7,49"), 1);
 }
 
@@ -146,7 +146,7 @@ TEST(Purchases, APurchaseTheGameNeverAnsweredIsDeliveredOnceAtTheNextStart) {
   TempDir dir;
   {
     MenuGame game(dir, {.scene = "MainMenu", .prefs = kReturning});
-    game.Play(R"([{"at":0.5,"click":"CarShop_Btn"},{"at":1.2,"click":"CoinPack3_Btn"},
+    game.Play(R"([{"at":0.5,"click":"CarShop_Btn"},{"at":0.9,"click":"CoinsTab_Btn"},{"at":1.2,"click":"CoinPack3_Btn"},
                   {"at":1.3,"when":"PurchaseDialog","click":"PurchaseBuyButton"},{"wait":0.05,"stop":true}])",
               3);
     EXPECT_EQ(Coins(), 100) << "the game went before the store delivered";

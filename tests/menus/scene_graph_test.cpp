@@ -1,6 +1,6 @@
 // The menu's way out to every scene of the game: which button loads what,
-// behind the loader's progress bar where it should, and what stays when a
-// scene is not part of this build or the phone is offline.
+// behind the loader's progress bar where it should, and what stays when the
+// phone is offline.
 #include "MenuGame.h"
 #include <algorithm>
 
@@ -66,25 +66,28 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeCase{"TwoPlayersInverse", "TwoPlayersInverse_Btn", "BluetoothInverseMode", "Multi"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class MissingModeTest : public ::testing::TestWithParam<ModeCase> {};
+class OnlineModeTest : public ::testing::TestWithParam<ModeCase> {};
 
-// The online lobbies are not part of this build yet: the menu logs it and
-// stays.
-TEST_P(MissingModeTest, AModeWhoseSceneIsNotInTheGameLogsItAndTheMenuStays) {
+// The online lobbies load behind the progress bar, as the run does.
+TEST_P(OnlineModeTest, EachOnlineButtonLoadsItsLobbyBehindTheProgressBar) {
   const ModeCase& c = GetParam();
   TempDir dir;
   MenuGame game(dir, {.scene = "MainMenu", .prefs = kReturning});
-  if (SceneManager::Has(c.scene)) GTEST_SKIP() << c.scene << " is part of the game now";
-  game.Play(std::string(R"([{"at":0.1,"click":")") + c.button + R"("}])", 0.5);
-  EXPECT_EQ(Loaded(), std::vector<std::string>{"MainMenu"});
-  EXPECT_TRUE(LoggedContaining(std::string("Scene '") + c.scene + "' couldn't be loaded"));
+  game.Play(std::string(R"([{"at":0.1,"click":")") + c.button + R"("}])", 0.15);
+  bool barShown = false;
+  ASSERT_TRUE(game.PlayUntil(
+      [&] {
+        barShown |= Active("SceneLoader/LoaderCanvas/Bar/Fill") != nullptr;
+        return MenuGame::Scene() == c.scene;
+      },
+      3));
+  EXPECT_TRUE(barShown);
+  EXPECT_EQ(Loaded(), (std::vector<std::string>{"MainMenu", c.scene}));
   EXPECT_EQ(PlayerPrefs::GetString("MultiGame"), c.multiGame);
-  EXPECT_EQ(Active("SceneLoader/LoaderCanvas"), nullptr);
-  EXPECT_NE(Active("PlayNormal_Btn"), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Modes, MissingModeTest,
+    Modes, OnlineModeTest,
     ::testing::Values(ModeCase{"OnlineRandom", "PlayVsRandom_Btn", "PhotonRandom_GameScene", "Multi"},
                       ModeCase{"OnlineFriend", "PlayVsFriend_Btn", "PhotonFriend_GameScene", "Multi"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,6 +1,7 @@
 #include "platform/sdl/MixerAudio.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <chrono>
 #include <thread>
@@ -48,6 +49,38 @@ TEST_F(MixerAudioTest, OneShotPlaysForItsLengthAndEnds) {
   ASSERT_NE(voice, 0u);
   EXPECT_TRUE(backend->IsActive(voice));
   EXPECT_TRUE(EndsWithin(voice, 2000ms));
+}
+
+TEST_F(MixerAudioTest, VoicesAskedForBeforeTheirSoundIsReadyStartWhenItIs) {
+  // Asked for at once, long before the song (seconds of music) can be
+  // synthesised: the calls return without a channel playing yet (they used
+  // to wait for the synthesis), and the voices start once it is done.
+  const AudioClip& song = AudioClip::Of(GameSound::MusicLoop);
+  const VoiceId loop = backend->Play(song, true, 1);
+  const VoiceId paused = backend->Play(song, true, 1);
+  const VoiceId stopped = backend->Play(song, true, 1);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  ASSERT_NE(loop, 0u);
+  backend->Pause(paused);
+  backend->Stop(stopped);
+  EXPECT_TRUE(backend->IsActive(loop));
+  EXPECT_TRUE(backend->IsActive(paused));
+  EXPECT_FALSE(backend->IsActive(stopped));
+
+  const auto until = std::chrono::steady_clock::now() + 20s;
+  while (Mix_Playing(-1) == 0 && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(10ms);
+    backend->Pump();
+  }
+  EXPECT_EQ(Mix_Playing(-1), 2) << "the loop and the paused voice";
+  EXPECT_TRUE(backend->IsActive(loop));
+  EXPECT_TRUE(backend->IsActive(paused));
+  backend->Resume(paused);
+  backend->Stop(loop);
+  EXPECT_FALSE(backend->IsActive(loop));
+  EXPECT_TRUE(backend->IsActive(paused));
+  backend->Stop(paused);
+  EXPECT_FALSE(backend->IsActive(paused));
 }
 
 TEST_F(MixerAudioTest, LoopPlaysOnUntilStopped) {

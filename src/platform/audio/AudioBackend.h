@@ -23,6 +23,9 @@ class AudioBackend {
   virtual void SetVolume(VoiceId voice, float volume) = 0;
   // True from Play until the sound ends or is stopped, paused or not.
   virtual bool IsActive(VoiceId voice) const = 0;
+  // Called once a frame: a backend whose voices may wait for their sound
+  // starts those that can start now.
+  virtual void Pump() {}
 };
 
 class Audio {

@@ -52,6 +52,7 @@ class Component : public Object {
  private:
   friend class World;
   GameObject* owner_ = nullptr;
+  size_t worldIndex_ = 0;  // place in the world's list of components
   bool enabled_ = true;
   bool awoken_ = false;
   bool live_ = false;  // OnEnable called and not yet OnDisable

@@ -39,6 +39,16 @@ class Transform {
 
   // Changes whenever the world position, z angle or scale may have changed.
   uint64_t worldVersion() const { return world().version; }
+  // The world position and z angle with their version, checked once.
+  struct WorldPose {
+    Vector3 position;
+    float angleZ;
+    uint64_t version;
+  };
+  WorldPose worldPose() const {
+    const WorldCache& c = world();
+    return {c.position, c.angleZ, c.version};
+  }
   // Counts SetParent calls that moved a transform (what depends on the
   // hierarchy, like a collider's rigid body, looks again when it changes).
   static uint64_t reparentings() { return reparentings_; }

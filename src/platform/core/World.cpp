@@ -54,6 +54,7 @@ GameObject* World::Adopt(std::unique_ptr<GameObject> owned, Transform* parent) {
     roots_.push_back(go);
   }
   go->activeInHierarchy_ = go->activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+  if (!go->template_) uncounted_.push_back(go->handle_);
   return go;
 }
 
@@ -76,6 +77,7 @@ Component* World::Attach(GameObject& go, std::unique_ptr<Component> component) {
   c->owner_ = &go;
   c->name = go.name;
   go.components_.push_back(std::move(component));
+  c->worldIndex_ = components_.size();
   components_.push_back(c);
   RefreshComponent(*c);
   return c;
@@ -159,6 +161,7 @@ void World::RefreshSubtree(GameObject& go) {
   const Transform* parent = go.transform.parent_;
   go.activeInHierarchy_ = go.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
   go.template_ = go.templateSelf_ || (parent && parent->gameObject().template_);
+  if (!go.template_ && !go.counted_) uncounted_.push_back(go.handle_);
   Refresh(go);
   // Copy: callbacks may reparent children.
   const std::vector<Transform*> children = go.transform.children_;
@@ -308,8 +311,7 @@ void World::DestroyComponentNow(Component& c) {
   }
   if (c.awoken_) GuardedCall(c, "OnDestroy", [&] { c.OnDestroy(); });
   if (onComponentDestroyed) onComponentDestroyed(c);
-  ObjectTable::Remove(c.handle_);
-  std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));
+  ForgetComponent(c);
   auto& own = go.components_;
   own.erase(std::remove_if(own.begin(), own.end(), [&](auto& p) { return p.get() == &c; }), own.end());
 }
@@ -348,30 +350,36 @@ void World::DestroyNow(GameObject& root) {
     roots_.erase(std::remove(roots_.begin(), roots_.end(), &root), roots_.end());
   }
   for (GameObject* g : tree) {
-    for (auto& c : g->components_) {
-      ObjectTable::Remove(c->handle_);
-      std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
-    }
+    for (auto& c : g->components_) ForgetComponent(*c);
     ObjectTable::Remove(g->handle_);
   }
   needsCompact_ = true;
+}
+
+void World::ForgetComponent(Component& c) {
+  ObjectTable::Remove(c.handle_);
+  components_[c.worldIndex_] = nullptr;
 }
 
 void World::Compact() {
   if (!needsCompact_) return;
   needsCompact_ = false;
   components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+  for (size_t i = 0; i < components_.size(); ++i) components_[i]->worldIndex_ = i;
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                 [](auto& g) { return g->destroyPending_; }),
                  objects_.end());
 }
 
 void World::CountCreated() {
-  for (auto& g : objects_) {
-    if (g->counted_ || g->template_) continue;
+  // A template is counted once it is taken out (RefreshSubtree lists it again).
+  for (Handle h : uncounted_) {
+    auto* g = static_cast<GameObject*>(ObjectTable::Find(h));
+    if (!g || g->counted_ || g->template_) continue;
     g->counted_ = true;
     ++createdPerTag_[g->tag];
   }
+  uncounted_.clear();
 }
 
 void World::DestroyRootsWhere(const std::function<bool(const GameObject&)>& doomed) {
@@ -402,6 +410,7 @@ void World::Clear() {
   pendingDestroy_.clear();
   startQueue_.clear();
   awaitingBuild_.clear();
+  uncounted_.clear();
   createdPerTag_.clear();
   buildDepth_ = 0;
 }

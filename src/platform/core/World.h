@@ -81,13 +81,18 @@ class World {
   void DestroyNow(GameObject& go);
   void DestroyRootsWhere(const std::function<bool(const GameObject&)>& doomed);
   void DestroyComponentNow(Component& c);
+  void ForgetComponent(Component& c);
   void Compact();
   template <class Fn>
   void ForLiveStarted(Fn&& fn);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
-  std::vector<Component*> components_;  // creation order; null once destroyed
+  // Creation order; null once destroyed, until compacted. A component knows
+  // its place (worldIndex_), so destroying one scans nothing.
+  std::vector<Component*> components_;
+  // Objects that may still need counting (created, or taken out of a template).
+  std::vector<Handle> uncounted_;
   std::vector<Handle> startQueue_;
   struct PendingDestroy {
     Handle handle;

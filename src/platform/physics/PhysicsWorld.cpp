@@ -60,8 +60,8 @@ void PhysicsWorld::Clear() {
 }
 
 PhysicsWorld::Pose PhysicsWorld::PoseOf(const GameObject& go) {
-  const Vector3 p = go.transform.position();
-  return Pose{{p.x, p.y}, go.transform.eulerAngles().z};
+  const Transform::WorldPose w = go.transform.worldPose();
+  return Pose{{w.position.x, w.position.y}, w.angleZ};
 }
 
 // ---- membership --------------------------------------------------------------
@@ -228,7 +228,8 @@ void PhysicsWorld::SyncCollider(Handle key, ColliderRecord& record) {
   BodyRecord& host = it->second;
   const auto* hostObject = Find<GameObject>(host.object);
   const uint64_t objectVersion = own.transform.worldVersion();
-  const uint64_t hostVersion = hostObject ? hostObject->transform.worldVersion() : 0;
+  const uint64_t hostVersion =
+      hostObject == &own ? objectVersion : hostObject ? hostObject->transform.worldVersion() : 0;
   const Shape outline = collider->Outline();
   const bool sameKind = record.host == hostKey && record.sensor == collider->isTrigger && record.layer == collider->layer;
   const bool sameSource = sameKind && record.objectVersion == objectVersion && record.hostVersion == hostVersion &&

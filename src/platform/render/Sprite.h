@@ -34,6 +34,9 @@ class Sprite {
   // The sprite at `path` under assets/, or null (with an error logged once
   // per path) when the file is missing or its size cannot be read.
   static SpritePtr Load(const std::string& path);
+  // A picture of the built-in resources by its resource name, without the
+  // extension: "Sprites/_2/Driver-2" is assets/resources/Sprites/_2/Driver-2.svg.
+  static SpritePtr FromResources(const std::string& name) { return Load("resources/" + name + ".svg"); }
   // A sprite of downloaded PNG bytes, named after `name`; null when they are
   // not a whole PNG (signature, chunk checksums, header, data, end).
   static SpritePtr FromPng(std::string bytes, const std::string& name);

@@ -3,9 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <future>
 #include <iterator>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -18,6 +21,8 @@ namespace {
 
 constexpr int kChannels = 32;
 constexpr int kChannelBits = 8;  // a voice id is serial << 8 | channel
+constexpr VoiceId kChannelMask = (1u << kChannelBits) - 1;
+constexpr VoiceId kWaiting = kChannelMask;  // the "channel" of a voice whose sound is not ready yet
 
 // Samples in the device's format, and the chunk that plays them.
 struct LoadedSound {
@@ -33,7 +38,9 @@ bool OpenDevice(std::string& error) {
 }
 
 // The sounds are synthesised on worker threads, one each, while the game
-// starts; a sound's first play waits for its own synthesis only.
+// starts. A voice asked for before its sound is ready waits, without
+// holding up the frame, and starts at the first call or frame after the
+// sound is done; until then it counts as playing.
 class MixerAudioBackend final : public AudioBackend {
  public:
   MixerAudioBackend() {
@@ -57,31 +64,90 @@ class MixerAudioBackend final : public AudioBackend {
   }
 
   VoiceId Play(const AudioClip& clip, bool loop, float volume) override {
-    Mix_Chunk* chunk = Loaded(clip.sound()).chunk;
+    StartReadyVoices();
+    if (!Ready(clip.sound())) {
+      if (Mix_Playing(-1) + static_cast<int>(waiting_.size()) >= kChannels) return 0;  // no voice free for it
+      const VoiceId id = (++serial_ << kChannelBits) | kWaiting;
+      waiting_.push_back({id, clip.sound(), loop, volume, false});
+      return id;
+    }
+    return Start(clip.sound(), loop, volume, ++serial_);
+  }
+
+  void Pause(VoiceId voice) override {
+    StartReadyVoices();
+    if (WaitingVoice* w = Waiting(voice)) w->paused = true;
+    if (int c = ChannelOf(voice); c >= 0) Mix_Pause(c);
+  }
+  void Resume(VoiceId voice) override {
+    StartReadyVoices();
+    if (WaitingVoice* w = Waiting(voice)) w->paused = false;
+    if (int c = ChannelOf(voice); c >= 0) Mix_Resume(c);
+  }
+  void Stop(VoiceId voice) override {
+    StartReadyVoices();
+    std::erase_if(waiting_, [voice](const WaitingVoice& w) { return w.id == voice; });
+    if (int c = ChannelOf(voice); c >= 0) Mix_HaltChannel(c);
+  }
+  void SetVolume(VoiceId voice, float volume) override {
+    StartReadyVoices();
+    if (WaitingVoice* w = Waiting(voice)) w->volume = volume;
+    if (int c = ChannelOf(voice); c >= 0) Mix_Volume(c, ToMixVolume(volume));
+  }
+  bool IsActive(VoiceId voice) const override {
+    // Asking is a moment to start what waited (the backend itself is never const).
+    const_cast<MixerAudioBackend*>(this)->StartReadyVoices();
+    return ChannelOf(voice) >= 0 || std::any_of(waiting_.begin(), waiting_.end(),
+                                                [voice](const WaitingVoice& w) { return w.id == voice; });
+  }
+  void Pump() override { StartReadyVoices(); }
+
+ private:
+  struct WaitingVoice {
+    VoiceId id;
+    GameSound sound;
+    bool loop;
+    float volume;
+    bool paused;
+  };
+
+  // Plays a ready sound; the voice keeps the serial it was given when asked for.
+  VoiceId Start(GameSound sound, bool loop, float volume, VoiceId serial) {
+    Mix_Chunk* chunk = Loaded(sound).chunk;
     if (!chunk) return 0;
     const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0) return 0;
     Mix_Volume(channel, ToMixVolume(volume));
-    const VoiceId id = (++serial_ << kChannelBits) | static_cast<VoiceId>(channel);
+    const VoiceId id = (serial << kChannelBits) | static_cast<VoiceId>(channel);
     voiceOn_[static_cast<size_t>(channel)] = id;
     return id;
   }
 
-  void Pause(VoiceId voice) override {
-    if (int c = ChannelOf(voice); c >= 0) Mix_Pause(c);
+  void StartReadyVoices() {
+    for (size_t i = 0; i < waiting_.size();) {
+      const WaitingVoice w = waiting_[i];
+      if (!Ready(w.sound)) {
+        ++i;
+        continue;
+      }
+      waiting_.erase(waiting_.begin() + static_cast<std::ptrdiff_t>(i));
+      const VoiceId started = Start(w.sound, w.loop, w.volume, w.id >> kChannelBits);
+      if (started == 0) continue;
+      startedLate_[w.id] = started;
+      if (w.paused) Mix_Pause(static_cast<int>(started & kChannelMask));
+    }
   }
-  void Resume(VoiceId voice) override {
-    if (int c = ChannelOf(voice); c >= 0) Mix_Resume(c);
-  }
-  void Stop(VoiceId voice) override {
-    if (int c = ChannelOf(voice); c >= 0) Mix_HaltChannel(c);
-  }
-  void SetVolume(VoiceId voice, float volume) override {
-    if (int c = ChannelOf(voice); c >= 0) Mix_Volume(c, ToMixVolume(volume));
-  }
-  bool IsActive(VoiceId voice) const override { return ChannelOf(voice) >= 0; }
 
- private:
+  WaitingVoice* Waiting(VoiceId voice) {
+    auto it = std::find_if(waiting_.begin(), waiting_.end(), [voice](const WaitingVoice& w) { return w.id == voice; });
+    return it == waiting_.end() ? nullptr : &*it;
+  }
+
+  bool Ready(GameSound sound) const {
+    const auto& pending = synthesised_[static_cast<size_t>(sound)];
+    return !pending.valid() || pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  }
+
   static int ToMixVolume(float volume) {
     return static_cast<int>(SDL_clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
   }
@@ -118,7 +184,12 @@ class MixerAudioBackend final : public AudioBackend {
   // The channel still playing (or paused on) this voice; -1 once it ended.
   int ChannelOf(VoiceId voice) const {
     if (voice == 0) return -1;
-    const int channel = static_cast<int>(voice & ((1u << kChannelBits) - 1));
+    if ((voice & kChannelMask) == kWaiting) {
+      auto it = startedLate_.find(voice);
+      if (it == startedLate_.end()) return -1;
+      voice = it->second;
+    }
+    const int channel = static_cast<int>(voice & kChannelMask);
     if (channel >= kChannels || voiceOn_[static_cast<size_t>(channel)] != voice) return -1;
     return Mix_Playing(channel) ? channel : -1;
   }
@@ -128,6 +199,8 @@ class MixerAudioBackend final : public AudioBackend {
   std::array<std::future<SampleBuffer>, std::size(kAllGameSounds)> synthesised_;
   std::array<LoadedSound, std::size(kAllGameSounds)> sounds_;
   std::array<VoiceId, kChannels> voiceOn_{};
+  std::vector<WaitingVoice> waiting_;
+  std::unordered_map<VoiceId, VoiceId> startedLate_;  // the id a waiting voice was given -> the voice it became
   VoiceId serial_ = 0;
 };
 

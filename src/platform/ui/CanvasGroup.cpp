@@ -1,15 +1,21 @@
 #include "platform/ui/CanvasGroup.h"
 
+#include <typeinfo>
+
 #include "platform/core/GameObject.h"
 
 namespace engine {
 
 namespace {
+// Buttons ask every frame, so the walk up the tree allocates nothing and
+// tells the (final) class by its exact type instead of a cast.
 template <class Fn>
 void ForLiveGroups(const GameObject& go, Fn&& fn) {
   for (const Transform* t = &go.transform; t; t = t->parent()) {
-    for (CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) {
-      if (g->isActiveAndEnabled()) fn(*g);
+    for (const auto& c : t->gameObject().components()) {
+      if (typeid(*c) != typeid(CanvasGroup)) continue;
+      const auto& g = static_cast<const CanvasGroup&>(*c);
+      if (g.isActiveAndEnabled()) fn(g);
     }
   }
 }

@@ -8,7 +8,7 @@ namespace engine {
 
 class GameObject;
 
-class CanvasGroup : public ScriptBase<CanvasGroup, Component> {
+class CanvasGroup final : public ScriptBase<CanvasGroup, Component> {
  public:
   float alpha = 1;              // 0..1, multiplies the colour alpha of every widget below
   bool interactable = true;     // false: buttons and fields below ignore presses

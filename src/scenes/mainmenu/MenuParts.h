@@ -31,6 +31,8 @@ engine::Button* IconButton(const std::string& name, engine::GameObject& parent, 
 void BuildMainScreen(engine::GameObject& components, Controllers c);
 void BuildProfilePanel(engine::GameObject& components, Controllers c);
 void BuildSidePanels(engine::GameObject& components, Controllers c);
+// The car shop: the garage's cars, drivers and coins (GarageParts.h).
+void BuildGarage(engine::GameObject& components, Controllers c);
 void BuildPopUps(engine::GameObject& canvas, Controllers c);
 void BuildSplashOverlay();
 // The coin packs and ad removal, as one group centred at `at` on `tab`.

@@ -1,5 +1,6 @@
 // The profile: name (with the change-name button), coins, last and best
 // distance, runs played, the rank's progress and the seven rank pictures.
+#include "menus/EditPlayerProfileScript.h"
 #include "scenes/mainmenu/MenuParts.h"
 
 namespace scenes::menu_parts {
@@ -46,6 +47,7 @@ void BuildProfilePanel(GameObject& components, Controllers c) {
   MainMenuButtonManager& m = c.menu;
   const float down = static_cast<float>(c.panels.DownTargetPosition);
   GameObject* panel = SlidingPanel("PlayerProfile", components, "PROFILE", {0, down});
+  panel->AddComponent<EditPlayerProfileScript>();
   kit::Picture("Avatar", *panel, kit::SpritePath("menu", "icon_profile"), Anchor::Center(), {-350, 620}, {150, 150});
   Text* name = kit::Label("ProfileName", *panel, "", 64, Anchor::Center(), {60, 650}, {620, 90}, Color::white(),
                           TextAnchor::MiddleLeft);

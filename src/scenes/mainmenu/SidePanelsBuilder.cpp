@@ -1,4 +1,4 @@
-// The panels that slide in over the main screen: the car shop, the
+// The panels that slide in over the main screen: the car shop (the garage), the
 // change-name panel, the first-visit bonus, the promo code, the leaderboard
 // and the no-internet notice. The store, the promo-code checks and the
 // leaderboard rows fill their panels.
@@ -27,36 +27,6 @@ Text* Message(GameObject& panel, const std::string& name, const std::string& tex
   label->bestFit = true;
   label->minSize = 28;
   return label;
-}
-
-GameObject* Hidden(GameObject* go) {
-  go->SetActive(false);
-  return go;
-}
-
-void CarShop(GameObject& components, Controllers c) {
-  MainMenuButtonManager& m = c.menu;
-  GameObject* shop = SlidingPanel("CarShop", components, "GARAGE", {0, static_cast<float>(c.panels.TopTargetPosition)});
-  kit::Picture("Coin", *shop, kit::SpritePath("items", "coin"), Anchor::Center(), {-120, 650}, {90, 90});
-  Text* coins = kit::Label("StoreCoins", *shop, "0", 64, Anchor::Center(), {60, 650}, {260, 90}, palette::kAccent,
-                           TextAnchor::MiddleLeft);
-  coins->bold = true;
-  m.StoreCurrentMoneyText = coins;
-  m.PurchasedSuccessfuly = Hidden(&Message(*shop, "PurchasedSuccessfuly", "PURCHASED!", -300)->gameObject());
-  m.Purchasedfailed = Hidden(&Message(*shop, "Purchasedfailed", "NOT ENOUGH COINS", -300)->gameObject());
-  m.PurchasedBeforeGameObject = Hidden(&Message(*shop, "PurchasedBefore", "YOU OWN THIS ALREADY", -300)->gameObject());
-  m.BuyThisCarFirst = Hidden(&Message(*shop, "BuyThisCarFirst", "BUY THIS CAR FIRST", -300)->gameObject());
-  m.SelectedSuccessfully = Hidden(&Message(*shop, "SelectedSuccessfully", "SELECTED!", -300)->gameObject());
-  m.BuyThisCar_Button =
-      Hidden(&kit::ArtButton("BuyThisCar_Btn", *shop, "BUY", Anchor::Center(), {-200, -500}, {360, 130}, palette::kGo)
-                  ->gameObject());
-  m.SelectThisCar_Button = Hidden(&kit::ArtButton("SelectThisCar_Btn", *shop, "SELECT", Anchor::Center(), {200, -500},
-                                                  {360, 130}, palette::kCalm)
-                                       ->gameObject());
-  BuildCoinPacks(*shop, {0, 120});
-  Bind(kit::ArtButton("CarShopBack_Btn", *shop, "BACK", Anchor::Bottom(), {0, 110}, {500, 140}, palette::kStop),
-       c.panels, &MainMenu_SceneManager::CarShopOut);
-  c.panels.CarShop = shop->GetComponent<RectTransform>();
 }
 
 void ChangeName(GameObject& components, Controllers c) {
@@ -205,7 +175,7 @@ void NoInternet(GameObject& components, Controllers c) {
 }  // namespace
 
 void BuildSidePanels(GameObject& components, Controllers c) {
-  CarShop(components, c);
+  BuildGarage(components, c);
   Leaderboard(components, c);
   Promocode(components, c);
   NoInternet(components, c);

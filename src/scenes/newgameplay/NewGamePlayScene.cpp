@@ -1,11 +1,13 @@
 #include "scenes/newgameplay/NewGamePlayScene.h"
 
+#include "platform/physics/Colliders3D.h"
 #include "platform/render/Camera.h"
 #include "run/testmovecar.h"
 #include "scenes/kit/AdController.h"
 #include "scenes/kit/SocialServices.h"
 #include "scenes/kit/Localise.h"
 #include "scenes/kit/SceneKit.h"
+#include "scenes/newgameplay/RunLayers.h"
 #include "scenes/newgameplay/RunLayout.h"
 #include "scenes/newgameplay/RunSceneParts.h"
 
@@ -26,7 +28,8 @@ Camera* BuildCamera() {
 }
 
 void BuildScreenZone() {
-  kit::TriggerBox("OnScreenZone", "InOrOutTheScreen", nullptr, {0, 0, 0}, layout::kScreenZone);
+  GameObject* zone = kit::TriggerBox("OnScreenZone", "InOrOutTheScreen", nullptr, {0, 0, 0}, layout::kScreenZone);
+  zone->GetComponent<BoxCollider>()->layer = run_layers::ScreenZone;
 }
 
 GameObject* BuildZonesAndWalls() {

@@ -1,5 +1,5 @@
-// The player's car: the selected car's picture (a bike for cars 0 to 4),
-// its body and collider, the steering, the run clock and crash sequence,
+// The player's car: its body, dressed as the garage's selection
+// (PlayerCarDressing.cpp), the steering, the run clock and crash sequence,
 // its sounds, its shadow, the oil splash and the animator of its stop and
 // slide states.
 #include <string>
@@ -8,7 +8,6 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Colliders3D.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Animator.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Sprite.h"
@@ -27,11 +26,6 @@ namespace scenes::run_parts {
 using namespace engine;
 namespace layout = run_layout;
 
-namespace {
-
-constexpr int kCarOrder = 20;
-
-}  // namespace
 
 AudioSource* CarSound(const std::string& name, GameObject& car, GameSound sound, float volume) {
   GameObject* go = GameObject::Create(name, &car.transform);
@@ -60,7 +54,7 @@ void AddAnimator(GameObject& car) {
 
 ParticleSystem* OilSplash(GameObject& car) {
   GameObject* go = GameObject::Create("OilSplash", &car.transform);
-  go->transform.localPosition = {0, -0.9f, 0};
+  go->transform.localPosition = {0, -0.9f / kDressedCarScale, 0};
   auto* splash = go->AddComponent<ParticleSystem>();
   splash->sprite = Sprite::Load(kit::SpritePath("effects", "spark"));
   splash->startColor = {0.12f, 0.1f, 0.16f, 0.9f};
@@ -71,34 +65,36 @@ ParticleSystem* OilSplash(GameObject& car) {
   splash->looping = false;
   splash->duration = 0.5f;
   splash->playOnAwake = false;
-  splash->sortingOrder = kCarOrder + 1;
+  splash->sortingOrder = kCarOrder + 2;
   return splash;
 }
 
 }  // namespace
 
-GameObject* PlayerCarBody(const std::string& name, int carIndex, Vector3 at) {
-  const bool bike = carIndex < prefs::keys::kFirstCarCount;
-  GameObject* car = kit::SpriteObject(name, nullptr, kit::SpritePath("vehicles", "player_car_" + std::to_string(carIndex)),
-                                      at, Vector3::one(), kCarOrder);
+GameObject* CarFrame(const std::string& name, const std::string& spritePath, Vector3 at, Vector3 shadowOffset) {
+  GameObject* car = kit::SpriteObject(name, nullptr, spritePath, at, Vector3::one(), kCarOrder);
   car->tag = "Player";
   auto* body = car->AddComponent<Rigidbody>();
   body->constraints = RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezePositionZ |
                       RigidbodyConstraints::FreezeRotation;
-  auto* box = car->AddComponent<BoxCollider>();
-  box->size = bike ? Vector3{0.55f, 1.6f, 1} : Vector3{0.95f, 2.0f, 1};
-  box->layer = run_layers::PlayerCar;  // reads the "Way<n>" lane volumes
-
-  GameObject* shadow = kit::SpriteObject("Shadow", &car->transform, "", {0.12f, -0.14f, 0.1f}, Vector3::one(),
-                                         kCarOrder - 1);
+  GameObject* shadow = kit::SpriteObject("Shadow", &car->transform, "", shadowOffset, Vector3::one(), kCarOrder - 1);
   shadow->GetComponent<SpriteRenderer>()->color = {0, 0, 0, 0.35f};
   shadow->AddComponent<ShadowParent>();
   return car;
 }
 
+GameObject* PlayerCarBody(const std::string& name, int carIndex, Vector3 at) {
+  const bool bike = carIndex < prefs::keys::kFirstCarCount;
+  GameObject* car = CarFrame(name, kit::SpritePath("vehicles", "player_car_" + std::to_string(carIndex)), at,
+                             {0.12f, -0.14f, 0.1f});
+  auto* box = car->AddComponent<BoxCollider>();
+  box->size = bike ? Vector3{0.55f, 1.6f, 1} : Vector3{0.95f, 2.0f, 1};
+  box->layer = run_layers::PlayerCar;  // reads the "Way<n>" lane volumes
+  return car;
+}
+
 void BuildPlayerCar(Camera& camera, const Lanes& lanes, const Hud& hud, GameObject& gameOverWall) {
-  const int carIndex = PlayerPrefs::GetInt(prefs::keys::SelectedCarIS, prefs::keys::kDefaultCar);
-  GameObject* car = PlayerCarBody("PlayerCar", carIndex, {0, layout::kCarRestY - 4, 0});
+  GameObject* car = SelectedPlayerCar("PlayerCar", {0, layout::kCarRestY - 4, 0});
   AddAnimator(*car);
 
   auto* steering = car->AddComponent<NewCarMovement>();

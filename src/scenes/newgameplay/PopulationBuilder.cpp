@@ -134,7 +134,7 @@ void AddHonkZones(GameObject& car, const TrafficKind& kind, const Facing& facing
   for (float side : {1.0f, -1.0f}) {
     GameObject* zone = GameObject::Create(side > 0 ? "HonkZoneRight" : "HonkZoneLeft", &car.transform);
     zone->transform.localPosition = {facing.local(side * (kHonkZoneInner + kHonkZoneOuter) / 2), 0, 0};
-    Box(*zone, {kHonkZoneOuter - kHonkZoneInner, kind.length}, true);
+    Box(*zone, {kHonkZoneOuter - kHonkZoneInner, kind.length}, true)->layer = run_layers::HonkZones;
     zone->AddComponent<BeepCarCSound>()->beepAnimation = light;
   }
 }
@@ -269,6 +269,7 @@ void BuildItems(const Ref<SpwonItemPositions>& points) {
 }  // namespace
 
 std::vector<Ref<GameObject>> BuildTrafficTemplates(const TrafficPlan& plan) {
+  run_layers::ApplyRules();
   std::vector<Ref<GameObject>> templates;
   for (const TrafficKind& kind : kTraffic) templates.push_back(TrafficCarTemplate(kind, plan));
   return templates;

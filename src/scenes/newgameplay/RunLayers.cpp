@@ -10,6 +10,7 @@ void ApplyRules() {
     Physics::IgnoreLayerCollision(PlayerLanes, layer, layer != PlayerCar);
     Physics::IgnoreLayerCollision(TrafficLanes, layer, layer != TrafficBody);
   }
+  for (int layer : {ScreenZone, HonkZones, TrafficBody}) Physics::IgnoreLayerCollision(HonkZones, layer);
 }
 
 }  // namespace scenes::run_layers

@@ -82,9 +82,21 @@ struct RoadPictureSet {
 TestMovement& BuildRoadMover(engine::Camera& camera, const Lanes& lanes, const LaneLayout& layout,
                              const std::vector<RoadPictureSet>& pictures);
 Hud BuildHud();
+// Drawing order of the players' cars; their riders and effects draw above.
+inline constexpr int kCarOrder = 20;
+// A player's car without its collider: its picture (none when the path is
+// empty), body (tag "Player") and shadow.
+engine::GameObject* CarFrame(const std::string& name, const std::string& spritePath, engine::Vector3 at,
+                             engine::Vector3 shadowOffset);
 // A player's car of picture `carIndex` (a bike for 0 to 4): its body and
 // collider (tag "Player"), and its shadow.
 engine::GameObject* PlayerCarBody(const std::string& name, int carIndex, engine::Vector3 at);
+// The run's car dressed by CarSelectionPlayer as the garage's selection:
+// picture, scale, collider, shadow, rider or driver and smoke points.
+// Its pictures count kDressedCarScale less per unit than the road's, and
+// the car is scaled by it, so the collider trims read in picture units.
+inline constexpr float kDressedCarScale = 0.125f;
+engine::GameObject* SelectedPlayerCar(const std::string& name, engine::Vector3 at);
 // A sound of the car, on a child of its own (looping if the sound does).
 engine::AudioSource* CarSound(const std::string& name, engine::GameObject& car, engine::GameSound sound, float volume);
 void BuildPlayerCar(engine::Camera& camera, const Lanes& lanes, const Hud& hud, engine::GameObject& gameOverWall);

@@ -2,6 +2,7 @@
 // one of them. The name panel comes first; then the main panel leads to
 // making a room, the list of open rooms, or the search by name. The room
 // panel's start button (the master's) moves both phones to the waiting room.
+#include "localisation/LanguageManager_Photon.h"
 #include "localisation/LobbyTextKeys.h"
 #include "localisation/MenuTextKeys.h"
 #include "online/CustomMatchmakingLobbyController.h"
@@ -83,7 +84,8 @@ void NamePanel(GameObject& canvas, VsFriend_SceneManager& panels, CustomMatchmak
                                     palette::kGo),
                      panels, &VsFriend_SceneManager::ChangePlayerNameButton);
   ok->gameObject().SetActive(false);  // until connected
-  kit::Label("Connecting", *panel, "CONNECTING…", 52, Anchor::Center(), {0, -300}, {820, 100}, palette::kMuted);
+  lobby.connectingNotice = &kit::Label("Connecting", *panel, "CONNECTING…", 52, Anchor::Center(), {0, -100},
+                                       {820, 100}, palette::kMuted)->gameObject();
   lobby.playerNameInput = field;
   lobby.lobbyConnectButton = &ok->gameObject();
   panels.ChangePlayerName = RectOf(panel);
@@ -229,6 +231,8 @@ void BuildPhotonFriendGameScene() {
                                 {"RoomPanel/PlayersCaption", k::Players},
                                 {"RoomPanel/StartGame_Btn/Text", k::Start},
                                 {"RoomPanel/RoomBack_Btn/Text", k::Back}});
+  // Its labels are all key-based; the manager puts it in the game's language.
+  kit::AddLanguageManager<LanguageManager_Photon>(*canvas, {});
 }
 
 }  // namespace scenes

@@ -1,6 +1,7 @@
 // "PhotonRandom_GameScene": the search for a random opponent. The search
 // starts by itself once connected; joining a room moves on to the waiting
 // room at once (RoomController).
+#include "localisation/LanguageManager_Photon.h"
 #include "localisation/LobbyTextKeys.h"
 #include "localisation/MenuTextKeys.h"
 #include "localisation/RunTextKeys.h"
@@ -25,6 +26,7 @@ void BuildPhotonRandomGameScene() {
   GameObject* lobbyObject = GameObject::Create("PhotonLobby");
   auto* lobby = lobbyObject->AddComponent<PhotonLobby>();
   lobby->roomSize = 2;
+  lobby->gameVersion = 1;
   lobbyObject->AddComponent<RoomController>();
 
   GameObject* start = parts::Card("MainMenu", *canvas, "FIND AN OPPONENT", {0, 0});
@@ -61,6 +63,8 @@ void BuildPhotonRandomGameScene() {
                                 {"WaitingPanel/Search_Btn/Text", k::Search},
                                 {"WaitingPanel/Cancel_Btn/Text", k::Cancel},
                                 {"WaitingPanel/NoRoomMessage", k::NoRoom}});
+  // Its labels are all key-based; the manager puts it in the game's language.
+  kit::AddLanguageManager<LanguageManager_Photon>(*canvas, {});
 }
 
 std::vector<std::string> OnlineScenePictures() {

@@ -1,6 +1,7 @@
 // "WaitingScene": the room's players until the master starts the race. The
 // controller's object (with the room's scene view 1) lives on into the race;
 // the screen's canvas goes with the scene.
+#include "localisation/LanguageManager_Photon.h"
 #include "localisation/LobbyTextKeys.h"
 #include "localisation/RunTextKeys.h"
 #include "online/WaitingRoomController.h"
@@ -57,6 +58,8 @@ void BuildWaitingScene() {
 
   namespace k = text_keys;
   kit::LocaliseLabels(*canvas, {{"WaitingPanel/Title", k::WaitingTitle}, {"WaitingPanel/PlayButton/Text", k::StartRace}});
+  // Its labels are all key-based; the manager puts it in the game's language.
+  kit::AddLanguageManager<LanguageManager_Photon>(*canvas, {});
 }
 
 }  // namespace scenes
