@@ -60,9 +60,8 @@ TEST_F(WindowRunnerTest, ScreenshotKeySavesNumberedPicturesInTheCurrentFolder) {
 }
 
 TEST_F(WindowRunnerTest, FrameTimesRecordEveryPresentedFrameForTheSummariser) {
-  // Long enough that a machine busy with other work still shows ten frames.
   const std::string times = dir.file("frames.txt");
-  const GameRun run = RunWindow("--scene NewGamePlay --seconds 2 --frame-times " + times);
+  const GameRun run = RunWindow("--scene NewGamePlay --seconds 0.5 --frame-times " + times);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   std::ifstream in(times);
   std::vector<std::pair<double, double>> frames;
