@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/io/ReadFile.h"
 #include "platform/json/BoundedJson.h"
 #include "platform/log/Debug.h"
@@ -139,6 +140,11 @@ std::optional<ScenarioScript> ScenarioScript::Parse(const std::string& text, std
         return std::nullopt;
       }
     }
+    if (j.contains("load")) {
+      ++actions;
+      s.action = ScriptStep::Action::Load;
+      if (!string("load", s.target)) return std::nullopt;
+    }
     if (j.contains("swipe")) {
       ++actions;
       s.action = ScriptStep::Action::Swipe;
@@ -160,7 +166,7 @@ std::optional<ScenarioScript> ScenarioScript::Parse(const std::string& text, std
       s.action = j["stop"].get<bool>() ? ScriptStep::Action::Stop : ScriptStep::Action::None;
     }
     if (actions != 1) {
-      error = where + "needs exactly one of touch, click, key, text, swipe or stop";
+      error = where + "needs exactly one of touch, click, key, text, swipe, load or stop";
       return std::nullopt;
     }
     script.steps_.push_back(std::move(s));
@@ -267,6 +273,7 @@ void ScenarioScript::Act(const ScriptStep& s) {
       }
       break;
     }
+    case ScriptStep::Action::Load: engine::SceneManager::LoadScene(s.target); break;
     case ScriptStep::Action::Swipe: StartSwipe(s); break;
     case ScriptStep::Action::Stop: stop_ = true; break;
     case ScriptStep::Action::None: break;

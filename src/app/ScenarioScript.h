@@ -13,6 +13,7 @@
 //                              moves by dx, dy (screen fractions, y down)
 //                              evenly over `seconds` and lifts; the next
 //                              step waits for the lift
+//   {"load":"MultiplayerScene"} loads a scene, as a menu button would
 //   {"stop":true}              ends the run ({"stop":false} only waits)
 // Objects are named by name or by path from the scene root. Times are 0 to a
 // week, touch fractions within a screen beyond each edge, fingers 0 to 9;
@@ -27,7 +28,7 @@
 namespace app {
 
 struct ScriptStep {
-  enum class Action { Touch, Click, Key, Text, Swipe, Stop, None };
+  enum class Action { Touch, Click, Key, Text, Swipe, Load, Stop, None };
   double at = 0;
   std::string when;
   double wait = 0;
@@ -35,7 +36,7 @@ struct ScriptStep {
   std::string touchPhase;
   float x = 0, y = 0;
   int finger = 0;
-  std::string target;  // click: the button; text: the field
+  std::string target;  // click: the button; text: the field; load: the scene
   engine::KeyCode key = engine::KeyCode::None;
   std::string text;
   float dx = 0, dy = 0;  // swipe: how far

@@ -8,6 +8,7 @@
 
 #include "autopilot/LaneRating.h"
 #include "autopilot/LobbyPilot.h"
+#include "online/PhotonPlayerMovement.h"
 #include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -16,6 +17,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/time/Time.h"
+#include "platform/ui/RectTransform.h"
 #include "population/EnimyScript.h"
 #include "run/HitExample.h"
 #include "run/NewCarMovement.h"
@@ -102,6 +104,27 @@ std::optional<SteeredCar> RunCar() {
   return steered;
 }
 
+// The online race's car: it steers by buttons, not by dragging.
+constexpr int kRaceButtonFinger = 2;
+constexpr float kRaceSideways = 4;  // the race car's own sideways speed
+constexpr float kOnTheLane = 0.15f;
+std::optional<SteeredCar> RaceCar() {
+  PhotonPlayerMovement* car = PhotonPlayerMovement::local.get();
+  HitExample* lanes = HitExample::inst.get();
+  if (!car || !lanes || !car->gameObject().CompareTag(run_tags::Player)) return std::nullopt;
+  GameObject* right = GameObject::Find("MoveCarRight");
+  if (!right || !right->activeInHierarchy()) return std::nullopt;
+  SteeredCar steered;
+  steered.car = &car->gameObject();
+  for (size_t i = 0; i < 4 && i < lanes->WaysObject.size(); ++i) {
+    steered.laneX.push_back(lanes->WaysObject[i]->transform.position().x);
+  }
+  steered.leftLimit = car->boundary.Photon_xMin;
+  steered.rightLimit = car->boundary.Photon_xMax;
+  steered.finger = kRaceButtonFinger;
+  return steered;
+}
+
 // The second car of two on one phone, steered by a finger of its own on its
 // half of the screen, so that one person can play against the demo driver.
 constexpr int kSecondPlayersFinger = 1;
@@ -128,15 +151,41 @@ void Autopilot::Install() {
 void Autopilot::Reset() {
   finger_.reset();
   targetLane_ = -1;
+  heldButton_ = 0;
+}
+
+void Autopilot::HoldButton(int side) {
+  if (side == heldButton_) return;
+  if (finger_) InputFeed::TouchUp(kRaceButtonFinger, *finger_);
+  finger_.reset();
+  heldButton_ = side;
+  if (side == 0) return;
+  GameObject* button = GameObject::Find(side > 0 ? "MoveCarRight" : "MoveCarLeft");
+  auto* rect = button ? button->GetComponent<RectTransform>() : nullptr;
+  if (!rect) return;
+  finger_ = rect->ScreenRect().center();
+  InputFeed::TouchDown(kRaceButtonFinger, *finger_);
+}
+
+void Autopilot::SteerRaceCar(const std::vector<float>& scores, const std::vector<float>& laneX, float carX) {
+  const int best = static_cast<int>(std::max_element(scores.begin(), scores.end()) - scores.begin());
+  if (targetLane_ < 0 || targetLane_ >= static_cast<int>(scores.size()) ||
+      scores[static_cast<size_t>(best)] > scores[static_cast<size_t>(targetLane_)] + kSwitchMargin) {
+    targetLane_ = best;
+  }
+  const float gap = laneX[static_cast<size_t>(targetLane_)] - carX;
+  HoldButton(gap > kOnTheLane ? 1 : gap < -kOnTheLane ? -1 : 0);
 }
 
 void Autopilot::Steer() {
   Camera* camera = Camera::main();
   const bool splitScreen = static_cast<bool>(SplitScreenSteering::demoDrivenCar);
-  std::optional<SteeredCar> steered = splitScreen ? SplitScreenCar() : RunCar();
+  const bool race = static_cast<bool>(PhotonPlayerMovement::local);
+  std::optional<SteeredCar> steered = race ? RaceCar() : splitScreen ? SplitScreenCar() : RunCar();
   if (!camera || !steered) {
-    if (finger_) InputFeed::TouchUp(fingerId_, *finger_);
+    if (finger_) InputFeed::TouchUp(race ? kRaceButtonFinger : fingerId_, *finger_);
     finger_.reset();
+    heldButton_ = 0;
     targetLane_ = -1;
     return;
   }
@@ -148,12 +197,13 @@ void Autopilot::Steer() {
   in.carX = carAt.x;
   in.carY = carAt.y;
   in.carHalfSize = HalfSize(*car);
-  in.steerSpeed = kThumbSpeed;
+  in.steerSpeed = race ? kRaceSideways : kThumbSpeed;
   const float roadSpeed = TestMovement::inst ? TestMovement::inst->movementSpeed : 0;
   Collect(in, roadSpeed);
   if (in.laneX.empty()) return;
 
   const std::vector<float> scores = RateLanes(in);
+  if (race) return SteerRaceCar(scores, in.laneX, carAt.x);
   const int best = static_cast<int>(std::max_element(scores.begin(), scores.end()) - scores.begin());
   if (targetLane_ < 0 || targetLane_ >= static_cast<int>(scores.size()) ||
       scores[static_cast<size_t>(best)] > scores[static_cast<size_t>(targetLane_)] + kSwitchMargin) {

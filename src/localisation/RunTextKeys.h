@@ -35,11 +35,21 @@ inline constexpr const char* Draw = "twoplayer.draw";
 inline constexpr const char* Player1Wins = "twoplayer.player1_wins";
 inline constexpr const char* Player2Wins = "twoplayer.player2_wins";
 
+// The online race.
+inline constexpr const char* RaceEnergy = "race.energy";
+inline constexpr const char* RaceDamage = "race.damage";
+inline constexpr const char* RaceSpeed = "race.speed";
+inline constexpr const char* RaceExit = "race.exit";
+inline constexpr const char* RaceTitle = "race.title";
+inline constexpr const char* RaceOpponent = "race.opponent";
+inline constexpr const char* RaceSearching = "race.searching";
+
 inline constexpr const char* kRunScreens[] = {
     Distance,      TapToMove,    Restart,      Home,          PauseTitle,    Resume, Quit,
     QuitQuestion,  QuitYes,      QuitNo,       ContinueTitle, ContinueFree,  ContinueCoins,
     ContinueVideo, NoThanks,     GameOverTitle, Score,        Best,          Coins,  NotEnoughCoins,
-    SoundOn,       SoundOff,     SeeScore,
+    SoundOn,       SoundOff,     SeeScore,      RaceEnergy,    RaceDamage,    RaceSpeed, RaceExit,
+    RaceTitle,     RaceOpponent, RaceSearching,
 };
 
 }  // namespace text_keys

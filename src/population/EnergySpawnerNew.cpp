@@ -10,8 +10,8 @@ namespace keys = prefs::keys;
 
 namespace {
 
-constexpr float kEnergyCanPeriod = 5;
-constexpr float kRepairKitPeriod = 20;
+constexpr float kEnergyCanPeriod = EnergySpawnerNew::kEnergyCanPeriod;
+constexpr float kRepairKitPeriod = EnergySpawnerNew::kRepairKitPeriod;
 
 }  // namespace
 
@@ -54,6 +54,7 @@ void EnergySpawnerNew::PlaceAtAnyLane(const GameObject& original, Vector3 localR
     OnlineSpawns::Sender().Call_RPC_SetFixAndEnergyPositions(x);
     return;
   }
+  if (!OnlineSpawns::PlacingReceived()) return;
   const float x = PlayerPrefs::GetFloat(keys::FixAndEnergyPositions);
   Instantiate(original, {x, transform().position().y, 0}, original.transform.eulerAngles());
 }

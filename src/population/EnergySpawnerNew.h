@@ -21,6 +21,10 @@ class EnergySpawnerNew : public engine::Script<EnergySpawnerNew> {
   engine::Ref<engine::GameObject> FixTheCar;
   std::vector<float> StartInstantiateObjects{5, 14};
 
+  // Periods of the two timers (s); the other phone of the online race reads
+  // them to tell which of the two a shared x belongs to.
+  static constexpr float kEnergyCanPeriod = 5;
+  static constexpr float kRepairKitPeriod = 20;
   static inline engine::Ref<EnergySpawnerNew> inst;
 
   EnergySpawnerNew();

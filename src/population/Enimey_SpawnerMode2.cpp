@@ -79,6 +79,7 @@ void Enimey_SpawnerMode2::SpawnSharedCar() {
     OnlineSpawns::Sender().Call_RPC_SetEnimeyCarPositions(at.x, carTemplate);
     return;
   }
+  if (!OnlineSpawns::PlacingReceived()) return;
   const int carTemplate = PlayerPrefs::GetInt(keys::EnimeCarNumber, 0);
   const float x = PlayerPrefs::GetFloat(keys::EnimeCarPosition, 0);
   Place(carTemplate, {x, SpawnPoint(0).y, 0});
@@ -137,6 +138,7 @@ void Enimey_SpawnerMode2::SpawonRatio() {
     OnlineSpawns::Sender().Call_RPC_SetEnimeyCarPositionsTWO(first.x, carTemplate, second.x);
     return;
   }
+  if (!OnlineSpawns::PlacingReceived()) return;
   const float firstX = PlayerPrefs::GetFloat(keys::EnimeCarPositionTWO);
   const float secondX = PlayerPrefs::GetFloat(keys::EnimeCarPositionTWO__X);
   const int carTemplate = PlayerPrefs::GetInt(keys::EnimeCarNumberTWO);

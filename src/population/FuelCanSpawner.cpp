@@ -30,6 +30,7 @@ FuelCanSpawner::FuelCanSpawner() {
 }
 
 void FuelCanSpawner::Start() {
+  inst = this;
   spawn_positions_X = {2.75f, 1, -1, -2.75f};
   InvokeRepeating("InstantiateFuleCan", kFuelCanDelay, kFuelCanPeriod);
   InvokeRepeating("InstantiateBarrelCan", kBarrelDelay, kBarrelPeriod);
@@ -50,6 +51,7 @@ void FuelCanSpawner::PlaceCan(Can can) {
   const bool shared = !spawn_rules::DrawsLocally();
   const bool master = shared && OnlineSpawns::IsMasterPhone();
   if (shared && !master) {
+    if (!OnlineSpawns::PlacingReceived()) return;
     lane = PlayerPrefs::GetInt(fuel ? keys::FulePosition : keys::BarrelCanPosition);
     canTemplate = PlayerPrefs::GetInt(fuel ? keys::FuleNumber : keys::BarrelCanNumber);
   } else {

@@ -10,12 +10,15 @@
 #include "platform/core/GameObject.h"
 #include "platform/routines/MonoBehaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/state/ProcessState.h"
 
 class FuelCanSpawner : public engine::Script<FuelCanSpawner> {
  public:
   std::vector<engine::Ref<engine::GameObject>> Fuel_Can_Extra;
   // Lane x positions, right to left; set before the first frame.
   std::vector<float> spawn_positions_X;
+
+  static inline engine::Ref<FuelCanSpawner> inst;
 
   FuelCanSpawner();
 
@@ -28,4 +31,5 @@ class FuelCanSpawner : public engine::Script<FuelCanSpawner> {
  private:
   enum class Can { Fuel, Barrel };
   void PlaceCan(Can can);
+  static inline const engine::StaticValues statics_{inst};
 };

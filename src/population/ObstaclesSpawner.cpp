@@ -45,6 +45,7 @@ void ObstaclesSpawner::InstantiateObstacles() {
   if (master) {
     x = spawn_rules::SpawnPoint(points, spawn_rules::AnyLane(points)).x;
   } else {
+    if (!OnlineSpawns::PlacingReceived()) return;
     x = PlayerPrefs::GetFloat(keys::ObstaclesPosition);
     index = PlayerPrefs::GetInt(keys::ObstaclesNumber);
   }

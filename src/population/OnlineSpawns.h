@@ -9,6 +9,13 @@
 // Unset, this phone is not the master. A master without a sender places its
 // item and then fails the tick (the engine logs the error), as a call on a
 // missing controller does.
+//
+// The other phone places a shared spawn when the master's message arrives:
+// the controller stores the values under the hand-over keys and runs the
+// spawner's tick inside a ReceivedSpawn scope, and that tick places what
+// the keys hold. Its own timer ticks place nothing, so both phones place
+// the same things in the same order however their clocks drift (a pause or
+// a speed-up on one phone only).
 #include <functional>
 
 #include "platform/core/Component.h"
@@ -34,8 +41,18 @@ struct OnlineSpawns {
   static inline engine::Ref<engine::Component> Messages;
 
   static bool IsMasterPhone() { return IsMaster && IsMaster(); }
+  // True inside a ReceivedSpawn scope: the tick places the received values.
+  static bool PlacingReceived() { return placingReceived_; }
+  class ReceivedSpawn {
+   public:
+    ReceivedSpawn() { placingReceived_ = true; }
+    ~ReceivedSpawn() { placingReceived_ = false; }
+    ReceivedSpawn(const ReceivedSpawn&) = delete;
+    ReceivedSpawn& operator=(const ReceivedSpawn&) = delete;
+  };
   // Throws engine::MissingReferenceError when no sender is set.
   static SharedSpawnMessages& Sender();
  private:
-  static inline const engine::StaticValues statics_{IsMaster, Messages};
+  static inline bool placingReceived_ = false;
+  static inline const engine::StaticValues statics_{IsMaster, Messages, placingReceived_};
 };

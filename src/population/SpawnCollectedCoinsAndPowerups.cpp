@@ -11,9 +11,9 @@ namespace keys = prefs::keys;
 
 namespace {
 
-constexpr float kCoinPeriod = 3.5f;
-constexpr float kSpeedUpPeriod = 10;
-constexpr float kCoinShapePeriod = 5.5f;
+constexpr float kCoinPeriod = SpawnCollectedCoinsAndPowerups::kCoinPeriod;
+constexpr float kSpeedUpPeriod = SpawnCollectedCoinsAndPowerups::kSpeedUpPeriod;
+constexpr float kCoinShapePeriod = SpawnCollectedCoinsAndPowerups::kCoinShapePeriod;
 constexpr float kResumedSpeedUpPeriod = 20;
 
 }  // namespace
@@ -76,6 +76,7 @@ void SpawnCollectedCoinsAndPowerups::PlaceShared(const GameObject& original) {
     OnlineSpawns::Sender().Call_RPC_SetCollectedCoinsAndSpeedUpPositions(x);
     return;
   }
+  if (!OnlineSpawns::PlacingReceived()) return;
   const float x = PlayerPrefs::GetFloat(keys::CollectedCoinsAndSpeedUpPositions);
   Instantiate(original, {x, transform().position().y, 0}, original.transform.eulerAngles());
 }

@@ -24,6 +24,11 @@ class SpawnCollectedCoinsAndPowerups : public engine::Script<SpawnCollectedCoins
   engine::Ref<engine::GameObject> SpeedUpPowerups;
   std::vector<float> StartInstantiateObjects{3.5f, 7.5f};
 
+  // Periods of the three timers (s); the other phone of the online race
+  // reads them to tell which spawn a shared x belongs to.
+  static constexpr float kCoinPeriod = 3.5f;
+  static constexpr float kSpeedUpPeriod = 10;
+  static constexpr float kCoinShapePeriod = 5.5f;
   static inline engine::Ref<SpawnCollectedCoinsAndPowerups> inst;
 
   SpawnCollectedCoinsAndPowerups();

@@ -4,6 +4,7 @@
 #include "scenes/bluetooth/BluetoothScenes.h"
 #include "scenes/gamemode1inverse/GameMode1InverseScene.h"
 #include "scenes/mainmenu/MainMenuScene.h"
+#include "scenes/multiplayer/MultiplayerScene.h"
 #include "scenes/newgameplay/NewGamePlayScene.h"
 #include "scenes/online/OnlineScenes.h"
 #include "scenes/unnynet/UnnyNetExampleScene.h"
@@ -21,6 +22,7 @@ void RegisterGameScenes() {
   engine::SceneManager::Register("PhotonRandom_GameScene", BuildPhotonRandomGameScene, OnlineScenePictures());
   engine::SceneManager::Register("PhotonFriend_GameScene", BuildPhotonFriendGameScene, OnlineScenePictures());
   engine::SceneManager::Register("WaitingScene", BuildWaitingScene);
+  engine::SceneManager::Register("MultiplayerScene", BuildMultiplayerScene, MultiplayerScenePictures());
 }
 
 }  // namespace scenes

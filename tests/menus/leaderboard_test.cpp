@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "MenuGame.h"
+#include "menus/MainMenuButtonManager.h"
+#include "platform/social/SocialBackend.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "social/LeaderBoardRow.h"
@@ -62,6 +64,7 @@ class LeaderboardScreens : public ::testing::Test {
 
 TEST_F(LeaderboardScreens, TheListShowsTheBoardInOrderWithThePlayersOwnRankRowAndAvatars) {
   MenuGame game(dir, Menu());
+  ASSERT_TRUE(game.PlayUntil([] { return LoggedContaining("Player authorized"); }, 10)) << "signed in";
   AddPlayer(game, "Mona", 80);
   AddPlayer(game, "Zoë-Müller", 120);
   AddPlayer(game, "سامي العربي", 30);
@@ -109,6 +112,7 @@ TEST_F(LeaderboardScreens, TheListShowsTheBoardInOrderWithThePlayersOwnRankRowAn
 
 TEST_F(LeaderboardScreens, WithFewerThanThreePlayersTheTopThreeFillsOnlyThePlacesThatExist) {
   MenuGame game(dir, Menu());
+  ASSERT_TRUE(game.PlayUntil([] { return LoggedContaining("Player authorized"); }, 10)) << "signed in";
   AddPlayer(game, "سامي العربي", 300);
   ReopenMenu(game);
   ASSERT_TRUE(game.PlayUntil([] { return TextAt("TopThree/Place2/Name") != "-"; }, 10));
@@ -118,6 +122,15 @@ TEST_F(LeaderboardScreens, WithFewerThanThreePlayersTheTopThreeFillsOnlyThePlace
   EXPECT_EQ(TextAt("TopThree/Place3/Name"), "-");
   EXPECT_TRUE(DownloadedAt("TopThree/Place1/Picture"));
   EXPECT_FALSE(DownloadedAt("TopThree/Place3/Picture"));
+}
+
+TEST_F(LeaderboardScreens, ANameChangedInTheKitsScreenShowsWhereverTheMenuShowsTheName) {
+  MenuGame game(dir, Menu());
+  ASSERT_TRUE(game.PlayUntil([] { return LoggedContaining("Player authorized"); }, 10));
+  SocialBackend::Current().ChangeName("Rita", {});
+  ASSERT_TRUE(game.PlayUntil([] { return TextAt("MyProfile/MyName") == "Rita"; }, 10));
+  EXPECT_EQ(MainMenuButtonManager::mainMenuButtonManager->PlayerName->text, "Rita");
+  EXPECT_TRUE(LoggedContaining("Player changed name to Rita"));
 }
 
 TEST_F(LeaderboardScreens, WithoutTheServerTheListStaysEmptyAndSaysSo) {

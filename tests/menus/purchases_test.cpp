@@ -159,6 +159,20 @@ TEST(Purchases, APurchaseTheGameNeverAnsweredIsDeliveredOnceAtTheNextStart) {
   EXPECT_EQ(Logged("ProcessPurchase: PASS. Product: 'tarmacrush_coins_package_3'"), 0) << "not at the third start";
 }
 
+TEST(Purchases, AProductTheGameDoesNotKnowIsNeitherGrantedNorCompleted) {
+  TempDir dir;
+  const std::vector<std::pair<std::string, std::string>> settings = {
+      {"purchases.price.tarmacrush_coins_package_5", "USD 99.99"}};
+  for (int start = 0; start < 2; ++start) {
+    MenuGame game(dir, {.scene = "MainMenu", .prefs = kReturning, .settings = settings});
+    IAPManager2::inst->ProductIDConsumables_Coins[3] = "tarmacrush_coins_package_5";  // before its start
+    if (start == 0) Buy(game, "CoinPack4_Btn");
+    game.Play("[]", 1);
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_TRUE(LoggedContaining("Unrecognized product: 'tarmacrush_coins_package_5'")) << "start " << start;
+  }
+}
+
 TEST(Purchases, AfterTheMenuIsLoadedAgainTheStoreReachesTheNewMenu) {
   TempDir dir;
   MenuGame game(dir, {.scene = "MainMenu", .prefs = kReturning});

@@ -19,12 +19,12 @@ namespace {
 // Records what the store tells it; answers deliveries with `answer`.
 struct Listener : StoreListener {
   PurchaseProcessingResult answer = PurchaseProcessingResult::Complete;
-  std::shared_ptr<StoreController> controller;
+  StoreController* controller = nullptr;  // the store holds it until the engine is reset
   std::vector<std::string> delivered, failed;
   std::string initFailure;
 
   void OnInitialized(std::shared_ptr<StoreController> c, std::shared_ptr<ExtensionProvider>) override {
-    controller = std::move(c);
+    controller = c.get();
   }
   void OnInitializeFailed(InitializationFailureReason reason) override { initFailure = ToString(reason); }
   PurchaseProcessingResult ProcessPurchase(const PurchaseEventArgs& p) override {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "PopulationFixture.h"
+#include "population/OnlineSpawns.h"
 #include "platform/core/World.h"
 #include "population/EnergySpawnerNew.h"
 #include "population/FuelCanSpawner.h"
@@ -285,7 +286,12 @@ TEST_F(ItemSpawnersTest, SharedItemsFollowTheMastersDraws) {
     LoadSpawners("MultiplayerScene");
 
     c.received();
-    std::vector<Placed> placed = Tick(c.spawner, c.operation);
+    EXPECT_TRUE(Tick(c.spawner, c.operation).empty()) << "the other phone's own tick places nothing";
+    std::vector<Placed> placed;
+    {
+      OnlineSpawns::ReceivedSpawn arrived;
+      placed = Tick(c.spawner, c.operation);
+    }
     ASSERT_EQ(placed.size(), 1u);
     EXPECT_EQ(placed[0].tag, c.tag);
     EXPECT_FLOAT_EQ(placed[0].position.x, c.x);
@@ -320,7 +326,10 @@ TEST_F(ItemSpawnersTest, AStaleHandOverIndexIsReportedAndPlacesNothing) {
   MonoBehaviour& obstacles = SpawnerNamed("ObstacleSpawner");
   obstacles.InvokeRepeating("InstantiateObstacles", 0, kNever);
   SpawnerNamed("FuelCanSpawner").InvokeRepeating("InstantiateFuleCan", 0, kNever);
-  Frames(2);
+  {
+    OnlineSpawns::ReceivedSpawn arrived;
+    Frames(2);
+  }
   std::vector<std::string> errors;
   for (const LogLine& line : Debug::Lines()) {
     if (line.level == LogLevel::Error) errors.push_back(line.message);

@@ -180,14 +180,20 @@ TEST_F(TrafficSpawnerTest, RandomExceptListSkipsTheExcludedValuesUniformly) {
 }
 
 // The online race's master sends what it drew; the other phone places what
-// it last received, and before anything arrived template 0 at x 0.
+// it received when it arrives (its own ticks place nothing), template 0 at
+// x 0 from keys never written.
 TEST_F(TrafficSpawnerTest, SharedCarsFollowTheMastersDraws) {
   SetDriving();
   LoadScene("MultiplayerScene", [] { BuildTrafficScene({kNever, kNever, kNever}); });
   Enimey_SpawnerMode2& spawner = *Enimey_SpawnerMode2::ES;
 
-  // The other phone, before anything arrived.
-  std::vector<Placed> placed = Wave([&] { spawner.SpawnCarContinues(); });
+  // The other phone: its own tick, then one for a message with no values.
+  EXPECT_TRUE(Wave([&] { spawner.SpawnCarContinues(); }).empty());
+  EXPECT_TRUE(Wave([&] { spawner.SpawonRatio(); }).empty());
+  std::vector<Placed> placed = Wave([&] {
+    OnlineSpawns::ReceivedSpawn received;
+    spawner.SpawnCarContinues();
+  });
   ASSERT_EQ(placed.size(), 1u);
   EXPECT_EQ(placed[0].name, "Car0");
   EXPECT_FLOAT_EQ(placed[0].position.x, 0);
@@ -213,7 +219,10 @@ TEST_F(TrafficSpawnerTest, SharedCarsFollowTheMastersDraws) {
   PlayerPrefs::SetFloat(keys::EnimeCarPositionTWO, 1);
   PlayerPrefs::SetFloat(keys::EnimeCarPositionTWO__X, -3);
   PlayerPrefs::SetInt(keys::EnimeCarNumberTWO, 3);
-  placed = Wave([&] { spawner.SpawonRatio(); });
+  placed = Wave([&] {
+    OnlineSpawns::ReceivedSpawn received;
+    spawner.SpawonRatio();
+  });
   ASSERT_EQ(placed.size(), 2u);
   EXPECT_EQ(placed[0].name, "Car3");
   EXPECT_EQ(placed[1].name, "Car0");
@@ -225,8 +234,11 @@ TEST_F(TrafficSpawnerTest, SharedCarsFollowTheMastersDraws) {
 TEST_F(TrafficSpawnerTest, AStaleTemplateIndexIsReportedAndPlacesNothing) {
   SetDriving();
   PlayerPrefs::SetInt(keys::EnimeCarNumber, 7);
-  LoadScene("MultiplayerScene", [] { BuildTrafficScene({kNever, 0, kNever}); });
-  Seconds(0.1);
+  {
+    OnlineSpawns::ReceivedSpawn received;  // the tick places what arrived
+    LoadScene("MultiplayerScene", [] { BuildTrafficScene({kNever, 0, kNever}); });
+    Seconds(0.1);
+  }
   EXPECT_EQ(CountTagged(run_tags::TrafficCar), 0);
   bool reported = false;
   for (const LogLine& line : Debug::Lines()) {

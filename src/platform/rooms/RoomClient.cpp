@@ -10,6 +10,7 @@
 
 #include "platform/app/Settings.h"
 #include "platform/log/Debug.h"
+#include "platform/rooms/NetworkTransform.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/state/ProcessState.h"
 #include "protocol/Codec.h"
@@ -252,8 +253,13 @@ void Dispatch(const rooms::ServerMessage& message) {
         } else if constexpr (std::is_same_v<T, rooms::TransformUpdate>) {
           auto found = s.views.find(m.viewId);
           if (found == s.views.end() || !found->second || found->second->ownerActorNumber() != m.sender) return;
+          const Vector3 position{m.position[0], m.position[1], m.position[2]};
+          if (auto* stream = found->second->gameObject().template GetComponent<NetworkTransform>()) {
+            stream->Receive(position, ZFromQuat(m.rotation));
+            return;
+          }
           Transform& t = found->second->transform();
-          t.SetPosition({m.position[0], m.position[1], m.position[2]});
+          t.SetPosition(position);
           t.SetEulerAngles({0, 0, ZFromQuat(m.rotation)});
         } else if constexpr (std::is_same_v<T, rooms::LeftRoom>) {
           LeftRoomLocally();
@@ -497,6 +503,11 @@ void RoomClient::Reset() {
 void RoomClient::SendRpc(const NetworkView& view, const std::string& method, RpcTarget target, NetValues args) {
   if (!S().inRoom) return;
   Send(rooms::Rpc{view.viewId, method, target, std::move(args)});
+}
+
+void RoomClient::SendTransform(const NetworkView& view, Vector3 position, float rotationZ) {
+  if (!S().inRoom || view.ownerActorNumber() != S().self) return;
+  Send(rooms::Transform{view.viewId, {position.x, position.y, position.z}, QuatFromZ(rotationZ)});
 }
 
 void RoomClient::AddView(NetworkView& view) { S().views[view.viewId] = Ref<NetworkView>(view); }

@@ -86,7 +86,10 @@ class RoomClient {
 
  private:
   friend class NetworkView;
+  friend class NetworkTransform;
   static void SendRpc(const NetworkView& view, const std::string& method, RpcTarget target, NetValues args);
+  // The owner's pose on the unreliable channel.
+  static void SendTransform(const NetworkView& view, Vector3 position, float rotationZ);
   static void AddView(NetworkView& view);
   static void RemoveView(const NetworkView& view);
 };

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <thread>
 
 #include "platform/EngineFixture.h"
 #include "platform/app/Settings.h"
+#include "platform/rooms/NetworkTransform.h"
 #include "platform/rooms/RoomClient.h"
 #include "platform/scene/SceneManager.h"
 #include "support/RawClient.h"
@@ -209,6 +211,64 @@ TEST_F(RoomClientTest, DisconnectEndsAlsoWithoutAConnection) {
   ConnectAs("Bob");
   server.Stop();
   ASSERT_TRUE(Saw("DisconnectByServerLogic"));
+}
+
+}  // namespace
+
+namespace {
+
+// The owner sends its car's pose on the stream, at the view's rate and only
+// when it moved; the other copy glides to what arrives instead of jumping,
+// and takes a pose only from the view's owner.
+TEST_F(RoomClientTest, ACarStreamsItsPoseAndTheOtherCopyGlidesToIt) {
+  GameObject* car = GameObject::CreateTemplate("Avatar");
+  car->AddComponent<NetworkView>();
+  car->AddComponent<NetworkTransform>();
+  RoomClient::RegisterTemplate("PhotonPrefabs/PlayerPlayerAvatar", *car);
+  auto ann = Other("Ann");
+  ann->Send(rooms::CreateRoom{"Tom", 2, true, true});
+  ann->Next<rooms::Joined>();
+  ConnectAs("Bob");
+  RoomClient::JoinRoom("Tom");
+  ASSERT_TRUE(Saw("joined Tom", ann.get()));
+
+  GameObject* mine = RoomClient::Instantiate("PhotonPrefabs/PlayerPlayerAvatar", {1, -6, 0});
+  ASSERT_NE(mine, nullptr);
+  mine->transform.SetPosition({2, -6, 0});
+  mine->transform.SetEulerAngles({0, 0, -12});
+  rooms::TransformUpdate sent;
+  ASSERT_TRUE(FramesUntil([&] {
+    for (const auto& m : ann->Drain(std::chrono::milliseconds(1))) {
+      if (auto* t = std::get_if<rooms::TransformUpdate>(&m)) sent = *t;
+    }
+    return sent.viewId != 0;
+  }));
+  EXPECT_EQ(sent.viewId, 2001);
+  EXPECT_FLOAT_EQ(sent.position[0], 2);
+  EXPECT_NEAR(2 * std::atan2(sent.rotation[2], sent.rotation[3]) * 180 / 3.14159265, -12, 1e-3);
+  Frames(30);
+  for (const auto& m : ann->Drain(std::chrono::milliseconds(50))) {
+    EXPECT_FALSE(std::holds_alternative<rooms::TransformUpdate>(m)) << "a car that stands still sends nothing";
+  }
+
+  // Ann's car: made at x 0, then a pose 1 unit away arrives.
+  ann->Send(rooms::Instantiate{1001, "PhotonPrefabs/PlayerPlayerAvatar", {0, -6, 0}, {0, 0, 0, 1}, {}});
+  ASSERT_TRUE(FramesUntil([] { return GameObject::FindGameObjectsWithTag("Untagged").size() >= 2; }, ann.get()));
+  Ref<GameObject> annsCar;
+  for (GameObject* go : GameObject::FindGameObjectsWithTag("Untagged")) {
+    if (auto* view = go->GetComponent<NetworkView>(); view && view->viewId == 1001) annsCar = go;
+  }
+  ASSERT_TRUE(annsCar);
+  ann->SendBytes(rooms::Encode(rooms::ClientMessage{rooms::Transform{1001, {0.2f, -6, 0}, {0, 0, 0, 1}}}),
+                 rooms::kStreamChannel);
+  ASSERT_TRUE(FramesUntil([&] { return annsCar->transform.position().x > 0.19f; }, ann.get()));
+  ann->SendBytes(rooms::Encode(rooms::ClientMessage{rooms::Transform{1001, {1.2f, -6, 0}, {0, 0, 0, 1}}}),
+                 rooms::kStreamChannel);
+  ASSERT_TRUE(FramesUntil([&] { return annsCar->transform.position().x > 0.21f; }, ann.get()));
+  const float firstStep = annsCar->transform.position().x;
+  EXPECT_LT(firstStep, 1.0f) << "it glides, it does not jump";
+  Frames(60);
+  EXPECT_NEAR(annsCar->transform.position().x, 1.2f, 0.01f);
 }
 
 }  // namespace

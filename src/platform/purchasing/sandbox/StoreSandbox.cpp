@@ -140,6 +140,8 @@ class SandboxController : public StoreController,
 
   bool Owns(const std::string& product) const { return WithID(product) != nullptr; }
   StoreListener& listener() { return *listener_; }
+  // A listener that keeps its controller would keep both alive for good.
+  void ForgetListener() { listener_.reset(); }
 
   // Hands a purchase to the listener; a "complete" answer ends it.
   void Deliver(const PurchaseRecord& record, bool restored) {
@@ -205,6 +207,7 @@ void DeliverPending(SandboxController& controller) {
 }
 
 const StaticReset reset{ResetStage::Systems, [] {
+  for (const auto& controller : store.controllers) controller->ForgetListener();
   store.controllers.clear();
   store.dialog = nullptr;
   store.purchaseInFlight = false;
