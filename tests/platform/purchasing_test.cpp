@@ -45,10 +45,6 @@ class StoreSandboxTest : public EngineTest {
     StoreSandbox::Open(dir.path());
   }
   void TearDown() override {
-    // A controller holds its listener and the listener its controller, as
-    // the store's interface has it: the test breaks the circle it made.
-    for (auto& listener : started_) listener->controller.reset();
-    started_.clear();
     StoreSandbox::Close();
     Settings::Clear();
     EngineTest::TearDown();
@@ -61,7 +57,6 @@ class StoreSandboxTest : public EngineTest {
     for (const std::string& id : products) builder.AddProduct(id, ProductType::Consumable);
     Purchasing::Initialize(listener, builder);
     Seconds(0.5);
-    started_.push_back(listener);
     return listener;
   }
   static void Seconds(double s) { RunUntil(Time::unscaledTime() + s); }
@@ -78,7 +73,6 @@ class StoreSandboxTest : public EngineTest {
   }
 
   TempDir dir;
-  static inline std::vector<std::shared_ptr<Listener>> started_;
 };
 
 TEST_F(StoreSandboxTest, APurchaseLeftPendingGoesToTheControllerOfItsProductAtTheNextStart) {
