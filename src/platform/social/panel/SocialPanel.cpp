@@ -127,6 +127,7 @@ SocialPanel* Build() {
   panel->avatar->raycastTarget = false;
   panel->me = Label("UnnyNetMe", *root, 60, 1310, {840, 90}, 52);
   panel->me->color = kAccent;
+  panel->me->bestFit = true;  // "You have no score on the board yet" is long
 
   panel->nameField = Field("UnnyNetNameField", *root, 1440, 24);
   CaptionButton("UnnyNetRename", *root, "", 340, 1440, {280, 120})
