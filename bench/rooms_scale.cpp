@@ -318,14 +318,28 @@ int main(int argc, char** argv) {
   int roomCount = 1000;
   double seconds = 5;
   long malformed = 1000000;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    std::string arg = argv[i];
+  const char* usage =
+      "usage: rooms_scale [--rooms N] [--seconds S] [--malformed N] [--server FILE]\n"
+      "Measures the room server on loopback: relayed calls against raw ENet echoes,\n"
+      "round trips at N rooms of 2 players (default 1000, for S seconds, default 5),\n"
+      "and a flood of N malformed packets (default 1000000). --server runs another\n"
+      "build of tarmacrush-rooms.\n";
+  for (int i = 1; i < argc; i += 2) {
+    const std::string arg = argv[i];
+    if (arg == "-h" || arg == "--help") {
+      std::fputs(usage, stdout);
+      return 0;
+    }
+    if (i + 1 >= argc) {
+      std::fprintf(stderr, "rooms_scale: %s needs a value\n%s", arg.c_str(), usage);
+      return 2;
+    }
     if (arg == "--rooms") roomCount = std::stoi(argv[i + 1]);
     else if (arg == "--seconds") seconds = std::stod(argv[i + 1]);
     else if (arg == "--malformed") malformed = std::stol(argv[i + 1]);
     else if (arg == "--server") serverBinary = argv[i + 1];
     else {
-      std::fprintf(stderr, "usage: rooms_scale [--rooms N] [--seconds S] [--malformed N] [--server FILE]\n");
+      std::fprintf(stderr, "rooms_scale: unknown option %s\n%s", arg.c_str(), usage);
       return 2;
     }
   }
