@@ -13,23 +13,37 @@ set -euo pipefail
 bin=/usr/lib/postgresql/15/bin
 [ -x "$bin/initdb" ] || { echo "with_postgres: PostgreSQL 15 is not installed (scripts/setup)" >&2; exit 1; }
 
-folder=$(mktemp -d /tmp/tarmacrush-pg.XXXXXX)
 if [ "$(id -u)" -eq 0 ]; then
   pg_user=tarmacrush-pg
   id "$pg_user" >/dev/null 2>&1 || useradd --system --no-create-home --shell /usr/sbin/nologin "$pg_user"
-  chown "$pg_user" "$folder"
   as_pg=(setpriv --reuid="$pg_user" --regid="$(id -g "$pg_user")" --clear-groups)
 else
   pg_user=$(id -un)
   as_pg=()
 fi
-chmod 700 "$folder"
 
 stop() {
   "${as_pg[@]}" "$bin/pg_ctl" -D "$folder/data" -m immediate stop >/dev/null 2>&1 || true
   rm -rf "$folder"
 }
+
+# The watcher's own mode: waits for the script with process id $2 to end,
+# then stops the cluster in folder $3.
+if [ "${1:-}" = --stop-after ]; then
+  folder=$3
+  while kill -0 "$2" 2>/dev/null; do sleep 1; done
+  stop
+  exit 0
+fi
+
+folder=$(mktemp -d /tmp/tarmacrush-pg.XXXXXX)
+[ "$(id -u)" -eq 0 ] && chown "$pg_user" "$folder"
+chmod 700 "$folder"
 trap stop EXIT
+# pg_ctl leaves the server outside this script's process tree, and a script
+# killed outright (a test timeout) runs no trap: a watcher, itself moved out
+# of the tree so that killing the tree spares it, stops the cluster then.
+(setsid "$0" --stop-after $$ "$folder" </dev/null >/dev/null 2>&1 &)
 
 port=$(perl -MIO::Socket::INET -e 'print IO::Socket::INET->new(Listen => 1, LocalAddr => "127.0.0.1:0")->sockport')
 "${as_pg[@]}" "$bin/initdb" -D "$folder/data" -U "$pg_user" --auth=trust -E UTF8 --no-locale >"$folder/initdb.log" 2>&1 \
