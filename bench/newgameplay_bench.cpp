@@ -23,6 +23,7 @@ using namespace engine;
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
+constexpr float kLateRoadPace = 100;  // units per second
 
 // Boots the run as the headless game does, with the demo driver steering,
 // and drives it for `seconds` of game time. The boot resets every registered
@@ -133,10 +134,13 @@ void SpawnEverything() {
 }
 // Steps frames (untimed) firing the spawners until the road holds `count`
 // objects. The spawners place things at the top of the road, so they are
-// spread over its length by the frames between.
+// spread down it by the frames between. They fire every frame: on the fast
+// road things leave at the bottom about a second after they come in, so a
+// slower cadence never fills the road past about 70 and the fill would run
+// on for hundreds of frames, far into the run.
 void FillRoad(size_t count) {
   for (int frame = 0; frame < 600 && RoadObjects() < count; ++frame) {
-    if (frame % 6 == 0) SpawnEverything();
+    SpawnEverything();
     Engine::Frame(kFrame);
   }
 }
@@ -166,6 +170,10 @@ void BM_NewGamePlayFrameWithRoadObjects(benchmark::State& state) {
   const size_t wanted = static_cast<size_t>(state.range(0));
   Run run(45);
   if (!TestMovement::inst || !TestMovement::inst->FourWayes) state.SkipWithError("the road is not four lanes wide");
+  // The pace a run reaches after about four minutes. At the early pace the
+  // things spawned frame after frame overlap at the top of the road and the
+  // overlap rules remove them, so the road never holds more than about 50.
+  if (TestMovement::inst) TestMovement::inst->movementSpeed = std::max(TestMovement::inst->movementSpeed, kLateRoadPace);
   size_t fewest = SIZE_MAX, most = 0;
   TrafficWatch traffic;
   for (auto _ : state) {
