@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <stdexcept>
+#include <thread>
 
 namespace rooms {
 namespace {
@@ -22,6 +23,9 @@ constexpr std::size_t kFreeSlots = 16;
 // host is the kernel's pick), cost 456 bytes a slot.
 constexpr std::size_t kPlayersPerHost = 256;
 constexpr std::size_t kMostHosts = 16;
+// The threads that read and send for the hosts; the rooms' rules run on
+// one of them at a time.
+constexpr std::size_t kIoThreads = 4;
 // Every host is serviced this often even without traffic: ENet's
 // retransmissions, pings and timeouts run in its service calls.
 constexpr auto kTick = std::chrono::milliseconds(10);
@@ -65,11 +69,11 @@ RoomServer::RoomServer(ServerOptions options)
 }
 
 RoomServer::~RoomServer() {
-  for (ENetHost* host : hosts_) {
-    host->peerCount = capacity_;  // every slot is reset and freed
-    enet_host_destroy(host);
+  for (const auto& shard : shards_) {
+    shard->host->peerCount = capacity_;  // every slot is reset and freed
+    enet_host_destroy(shard->host);
   }
-  if (epoll_ >= 0) close(epoll_);
+  for (int wait : waits_) close(wait);
   enet_deinitialize();
 }
 
@@ -84,7 +88,7 @@ int RoomServer::Bind() {
     // Made unbound, so that the socket can share the port before it binds.
     ENetHost* host = enet_host_create(nullptr, capacity_, kChannelCount, 0, 0);
     if (!host) throw std::runtime_error("cannot make a host for " + where);
-    hosts_.push_back(host);
+    shards_.push_back(std::make_unique<HostShard>(host));
     int share = 1;
     if (setsockopt(host->socket, SOL_SOCKET, SO_REUSEPORT, &share, sizeof share) != 0 ||
         enet_socket_bind(host->socket, &address) != 0) {
@@ -94,88 +98,119 @@ int RoomServer::Bind() {
     host->intercept = GrowOnConnect;
     FitPeerWindow(host);
   }
-  queued_.assign(hosts_.size(), 0);
-  // One wait for all the hosts' sockets that hands back only the ready
-  // ones: polling every socket each round cost as much as the packets.
-  epoll_ = epoll_create1(EPOLL_CLOEXEC);
-  if (epoll_ < 0) throw std::runtime_error("cannot wait on the sockets of " + where);
-  for (std::size_t i = 0; i < hosts_.size(); ++i) {
+  // Each I/O thread waits on its own hosts' sockets, one epoll set for them
+  // that hands back only the ready ones: polling every socket each round
+  // cost as much as the packets.
+  for (std::size_t t = 0; t < std::min(kIoThreads, shards_.size()); ++t) {
+    waits_.push_back(epoll_create1(EPOLL_CLOEXEC));
+    if (waits_.back() < 0) throw std::runtime_error("cannot wait on the sockets of " + where);
+  }
+  for (std::size_t i = 0; i < shards_.size(); ++i) {
     epoll_event watch{};
     watch.events = EPOLLIN;
     watch.data.u64 = i;
-    if (epoll_ctl(epoll_, EPOLL_CTL_ADD, hosts_[i]->socket, &watch) != 0) {
+    if (epoll_ctl(waits_[i % waits_.size()], EPOLL_CTL_ADD, shards_[i]->host->socket, &watch) != 0) {
       throw std::runtime_error("cannot wait on the sockets of " + where);
     }
   }
   return address.port;
 }
 
+// The first thread (the caller's) also keeps the Hello deadline.
 void RoomServer::Run() {
+  std::vector<std::thread> others;
+  for (std::size_t t = 1; t < waits_.size(); ++t) others.emplace_back([this, t] { Serve(t); });
+  Serve(0);
+  for (std::thread& thread : others) thread.join();
+  for (auto& [id, peer] : peers_) enet_peer_disconnect(peer.peer, static_cast<enet_uint32>(DisconnectCause::ServerShutdown));
+  for (const auto& shard : shards_) enet_host_flush(shard->host);
+}
+
+void RoomServer::Serve(std::size_t thread) {
   serving_ = this;
+  std::vector<std::size_t> mine;
+  for (std::size_t i = thread; i < shards_.size(); i += waits_.size()) mine.push_back(i);
   epoll_event ready[kMostHosts];
+  std::vector<ENetEvent> events;
   auto now = std::chrono::steady_clock::now();
   auto nextTick = now, nextSilenceCheck = now;
   while (!stopping_) {
     auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(nextTick - now).count();
-    int count = epoll_wait(epoll_, ready, static_cast<int>(kMostHosts), static_cast<int>(std::clamp<long long>(wait, 0, kTick.count())));
-    if (count < 0 && errno != EINTR) throw std::runtime_error("cannot wait on the sockets");
+    int count = epoll_wait(waits_[thread], ready, static_cast<int>(kMostHosts),
+                           static_cast<int>(std::clamp<long long>(wait, 0, kTick.count())));
+    if (count < 0 && errno != EINTR) break;
     // Only the hosts with datagrams waiting are serviced: the others' peers
     // are not walked for them.
-    for (int i = 0; i < count && !stopping_; ++i) ServiceHost(static_cast<std::size_t>(ready[i].data.u64));
+    for (int i = 0; i < count && !stopping_; ++i) ServiceHost(static_cast<std::size_t>(ready[i].data.u64), events);
     now = std::chrono::steady_clock::now();
     if (now >= nextTick) {
-      for (std::size_t i = 0; i < hosts_.size() && !stopping_; ++i) {
-        ServiceHost(i);
-        FitPeerWindow(hosts_[i]);
+      for (std::size_t i : mine) {
+        if (stopping_) break;
+        ServiceHost(i, events);
+        std::lock_guard lock(shards_[i]->mutex);
+        FitPeerWindow(shards_[i]->host);
       }
       nextTick = now + kTick;
     }
-    if (now >= nextSilenceCheck) {
-      DropSilentPeers();
+    if (thread == 0 && now >= nextSilenceCheck) {
+      {
+        std::lock_guard lock(serviceMutex_);
+        DropSilentPeers();
+      }
       nextSilenceCheck = now + kSilenceCheckEvery;
     }
     FlushQueued();
   }
-  for (auto& [id, peer] : peers_) enet_peer_disconnect(peer.peer, static_cast<enet_uint32>(DisconnectCause::ServerShutdown));
-  for (ENetHost* host : hosts_) enet_host_flush(host);
   serving_ = nullptr;
 }
 
-// Sends what waits on the host, reads what came, and takes every event
-// read without going to the socket (and over the host's peers) again.
-void RoomServer::ServiceHost(std::size_t index) {
-  ENetHost* host = hosts_[index];
-  queued_[index] = 0;
-  ENetEvent event;
-  int got = enet_host_service(host, &event, 0);
-  while (got > 0 && !stopping_) {
-    Handle(index, event);
-    got = enet_host_check_events(host, &event);
+// Reads what came to the host (sending what waited), then hands every event
+// read to the service; the host is free meanwhile for the other threads'
+// answers to its peers.
+void RoomServer::ServiceHost(std::size_t index, std::vector<ENetEvent>& events) {
+  HostShard& shard = *shards_[index];
+  events.clear();
+  {
+    std::lock_guard lock(shard.mutex);
+    shard.queued = false;
+    ENetEvent event;
+    int got = enet_host_service(shard.host, &event, 0);
+    while (got > 0) {
+      events.push_back(event);
+      got = enet_host_check_events(shard.host, &event);
+    }
   }
+  if (events.empty()) return;
+  std::lock_guard lock(serviceMutex_);
+  for (const ENetEvent& event : events) Handle(index, event);
 }
 
-// Answers go out once per round, one walk per host that has any.
+// Answers go out once per round, one walk per host that has any, by the
+// thread whose round made them.
 void RoomServer::FlushQueued() {
-  for (std::size_t i = 0; i < hosts_.size(); ++i) {
-    if (!queued_[i]) continue;
-    queued_[i] = 0;
-    enet_host_flush(hosts_[i]);
+  for (const auto& shard : shards_) {
+    if (!shard->queued.exchange(false)) continue;
+    std::lock_guard lock(shard->mutex);
+    enet_host_flush(shard->host);
   }
 }
 
 void RoomServer::Handle(std::size_t host, const ENetEvent& event) {
   switch (event.type) {
     case ENET_EVENT_TYPE_CONNECT: {
+      HostShard& shard = *shards_[host];
+      std::unique_lock lock(shard.mutex);
       if (peers_.size() >= static_cast<std::size_t>(options_.maxPeers)) {
         event.peer->data = nullptr;
         enet_peer_disconnect_later(event.peer, static_cast<enet_uint32>(DisconnectCause::ServerFull));
-        queued_[host] = 1;
+        shard.queued = true;
         break;
       }
       PeerId id = nextId_++;
       event.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
       enet_peer_timeout(event.peer, 0, static_cast<enet_uint32>(options_.peerTimeoutMs),
                         static_cast<enet_uint32>(options_.peerTimeoutMs));
+      lock.unlock();
       peers_[id] = {event.peer, host, std::chrono::steady_clock::now()};
       service_.Connected(id);
       break;
@@ -231,20 +266,26 @@ void RoomServer::Send(PeerId to, std::string_view packet, bool reliable) {
   auto found = peers_.find(to);
   if (found == peers_.end()) return;
   ENetPacket* p = enet_packet_create(packet.data(), packet.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+  HostShard& shard = *shards_[found->second.host];
+  std::lock_guard lock(shard.mutex);
   if (enet_peer_send(found->second.peer, reliable ? kReliableChannel : kStreamChannel, p) != 0) {
     enet_packet_destroy(p);
     return;
   }
-  queued_[found->second.host] = 1;
+  shard.queued = true;
 }
 
 void RoomServer::Disconnect(PeerId who, DisconnectCause cause) {
   auto found = peers_.find(who);
   if (found == peers_.end()) return;
   // The peer leaves its room at once; ENet still delivers the cause.
-  enet_peer_disconnect_later(found->second.peer, static_cast<enet_uint32>(cause));
-  queued_[found->second.host] = 1;
-  found->second.peer->data = nullptr;
+  {
+    HostShard& shard = *shards_[found->second.host];
+    std::lock_guard lock(shard.mutex);
+    enet_peer_disconnect_later(found->second.peer, static_cast<enet_uint32>(cause));
+    found->second.peer->data = nullptr;
+    shard.queued = true;
+  }
   peers_.erase(found);
   service_.Disconnected(who);
 }

@@ -3,12 +3,15 @@
 // RoomService, its answers go back out. The peers are spread over a few
 // ENet hosts sharing one UDP port (the kernel keeps each client on one of
 // them), so that a packet costs a walk over its host's peers rather than
-// over every player's. One thread runs it all; Stop() may be called from
-// any other.
+// over every player's. A few threads read and send for the hosts, each
+// host under its own lock; RoomService runs under one lock of its own, so
+// that each packet is still handled to its end before the next. Stop() may
+// be called from any thread.
 
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -50,7 +53,15 @@ class RoomServer : private Outbox {
  private:
   void Send(PeerId to, std::string_view packet, bool reliable) override;
   void Disconnect(PeerId who, DisconnectCause cause) override;
-  void ServiceHost(std::size_t index);
+  struct HostShard {
+    explicit HostShard(_ENetHost* made) : host(made) {}
+    _ENetHost* host;
+    std::mutex mutex;                 // the host and its peers
+    std::atomic<bool> queued{false};  // packets wait to be sent
+  };
+
+  void Serve(std::size_t thread);
+  void ServiceHost(std::size_t index, std::vector<_ENetEvent>& events);
   void FlushQueued();
   void Handle(std::size_t host, const _ENetEvent& event);
   void FitPeerWindow(_ENetHost* host);
@@ -59,10 +70,10 @@ class RoomServer : private Outbox {
 
   ServerOptions options_;
   RoomService service_;
-  std::vector<_ENetHost*> hosts_;  // all on one port
-  std::vector<char> queued_;       // per host: packets wait to be sent
-  std::size_t capacity_ = 0;       // peer slots made in each host
-  int epoll_ = -1;                 // waits on every host's socket
+  std::mutex serviceMutex_;  // service_, peers_, nextId_
+  std::vector<std::unique_ptr<HostShard>> shards_;  // all on one port
+  std::size_t capacity_ = 0;                         // peer slots made in each host
+  std::vector<int> waits_;  // per I/O thread: epoll on its hosts' sockets (host i is thread i % count)
   std::atomic<bool> stopping_{false};
   PeerId nextId_ = 1;
   struct Peer {
