@@ -2,9 +2,10 @@
 // The rooms themselves: who is in which lobby and room, and what each
 // message of a player does. It knows nothing of ENet; it is handed decoded
 // packets by peer id and answers through an Outbox, so the same rules run
-// under the real server and in tests. Single-threaded: every operation,
-// the random join included, completes before the next packet is read,
-// which is what makes a join atomic.
+// under the real server and in tests. Not thread-safe: its caller runs
+// one operation at a time (RoomServer holds one lock around it), and every
+// operation, the random join included, completes before the next packet
+// is handled, which is what makes a join atomic.
 
 #include <cstdint>
 #include <map>
