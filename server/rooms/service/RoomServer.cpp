@@ -26,6 +26,9 @@ constexpr std::size_t kMostHosts = 16;
 // The threads that read and send for the hosts; the rooms' rules run on
 // one of them at a time.
 constexpr std::size_t kIoThreads = 4;
+// Service calls in a row for a host while they bring events, before the
+// thread's other hosts get their turn.
+constexpr int kPassesPerWake = 4;
 // Every host is serviced this often even without traffic: ENet's
 // retransmissions, pings and timeouts run in its service calls.
 constexpr auto kTick = std::chrono::milliseconds(10);
@@ -141,7 +144,13 @@ void RoomServer::Serve(std::size_t thread) {
     if (count < 0 && errno != EINTR) break;
     // Only the hosts with datagrams waiting are serviced: the others' peers
     // are not walked for them.
-    for (int i = 0; i < count && !stopping_; ++i) ServiceHost(static_cast<std::size_t>(ready[i].data.u64), events);
+    // A host that had events is serviced again at once: that sends their
+    // answers and reads what came meanwhile, without a flush and a wait.
+    for (int i = 0; i < count && !stopping_; ++i) {
+      for (int pass = 0; pass < kPassesPerWake && ServiceHost(static_cast<std::size_t>(ready[i].data.u64), events);
+           ++pass) {
+      }
+    }
     now = std::chrono::steady_clock::now();
     if (now >= nextTick) {
       for (std::size_t i : mine) {
@@ -167,7 +176,7 @@ void RoomServer::Serve(std::size_t thread) {
 // Reads what came to the host (sending what waited), then hands every event
 // read to the service; the host is free meanwhile for the other threads'
 // answers to its peers.
-void RoomServer::ServiceHost(std::size_t index, std::vector<ENetEvent>& events) {
+bool RoomServer::ServiceHost(std::size_t index, std::vector<ENetEvent>& events) {
   HostShard& shard = *shards_[index];
   events.clear();
   {
@@ -180,9 +189,10 @@ void RoomServer::ServiceHost(std::size_t index, std::vector<ENetEvent>& events) 
       got = enet_host_check_events(shard.host, &event);
     }
   }
-  if (events.empty()) return;
+  if (events.empty()) return false;
   std::lock_guard lock(serviceMutex_);
   for (const ENetEvent& event : events) Handle(index, event);
+  return true;
 }
 
 // Answers go out once per round, one walk per host that has any, by the

@@ -61,7 +61,8 @@ class RoomServer : private Outbox {
   };
 
   void Serve(std::size_t thread);
-  void ServiceHost(std::size_t index, std::vector<_ENetEvent>& events);
+  // Whether the call brought any event.
+  bool ServiceHost(std::size_t index, std::vector<_ENetEvent>& events);
   void FlushQueued();
   void Handle(std::size_t host, const _ENetEvent& event);
   void FitPeerWindow(_ENetHost* host);
