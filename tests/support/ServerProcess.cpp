@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,8 +12,6 @@
 #include <chrono>
 #include <cstring>
 #include <stdexcept>
-
-extern char** environ;
 
 namespace test_support {
 namespace {
@@ -26,6 +24,54 @@ const std::string kListening = "listening on ";
 std::string Errno(int error) { return std::strerror(error); }
 
 }  // namespace
+
+pid_t SpawnChild(const std::string& program, std::vector<std::string> args, int stdoutFd, int stderrFd, int& error) {
+  // Everything the child needs is made before the fork: between fork and
+  // exec a threaded process may only make plain system calls.
+  std::string path = program;
+  std::vector<char*> argv{path.data()};
+  for (auto& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  // The child reports a failed exec on this pipe; a successful exec closes it.
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0) {
+    error = errno;
+    return -1;
+  }
+  const pid_t parent = getpid();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    // The child ends with the test process, also when that is killed
+    // outright (a crash, a test's time-out) and no destructor runs.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(127);
+    if (dup2(stdoutFd, STDOUT_FILENO) >= 0 && (stderrFd < 0 || dup2(stderrFd, STDERR_FILENO) >= 0)) {
+      execv(argv[0], argv.data());
+    }
+    const int failure = errno;
+    ssize_t ignored = write(report[1], &failure, sizeof failure);
+    (void)ignored;
+    _exit(127);
+  }
+  error = errno;
+  close(report[1]);
+  if (pid < 0) {
+    close(report[0]);
+    return -1;
+  }
+  int failure = 0;
+  ssize_t n;
+  while ((n = read(report[0], &failure, sizeof failure)) < 0 && errno == EINTR) {
+  }
+  close(report[0]);
+  if (n == sizeof failure) {
+    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    error = failure;
+    return -1;
+  }
+  return pid;
+}
 
 ServerProcess::ServerProcess(std::string program, std::vector<std::string> args, std::string stderrFile)
     : program_(std::move(program)) {
@@ -46,21 +92,11 @@ ServerProcess::ServerProcess(std::string program, std::vector<std::string> args,
   }
   stderr_ = err[0];
 
-  std::vector<char*> argv{program_.data()};
-  for (auto& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
-  int failed = posix_spawn(&pid_, program_.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
+  int failed = 0;
+  pid_ = SpawnChild(program_, std::move(args), out[1], err[1], failed);
   close(out[1]);
   close(err[1]);
-  if (failed != 0) {
-    pid_ = -1;
-    FailToStart("cannot run it: " + Errno(failed));
-  }
+  if (pid_ < 0) FailToStart("cannot run it: " + Errno(failed));
   AwaitFirstLine();
 
   // The server goes on logging; its standard error is drained so that it

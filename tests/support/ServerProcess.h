@@ -16,12 +16,20 @@ namespace test_support {
 inline constexpr const char* kDiscardStderr = "/dev/null";
 inline constexpr const char* kOwnStderr = "";  // the calling process's own
 
+// Starts `program` with `args`, its standard output on `stdoutFd` and its
+// standard error on `stderrFd` (-1: the caller's own). Returns its process
+// id, or -1 with `error` set when it could not be run. The child is killed
+// when the thread that started it ends, so start it from the thread that
+// keeps it (the test's own).
+pid_t SpawnChild(const std::string& program, std::vector<std::string> args, int stdoutFd, int stderrFd, int& error);
+
 class ServerProcess {
  public:
-  // Starts `program` with `args` and waits up to 30 s for its first line.
-  // Its standard error is copied to `stderrFile` as it comes. Throws std::runtime_error naming the program, what went wrong and what
-  // it wrote on standard error, having stopped it, when it cannot be
-  // started, ends early, stays silent or prints another first line.
+  // Starts `program` with `args` (see SpawnChild) and waits up to 30 s for
+  // its first line. Its standard error is copied to `stderrFile` as it
+  // comes. Throws std::runtime_error naming the program, what went wrong
+  // and what it wrote on standard error, having stopped it, when it cannot
+  // be started, ends early, stays silent or prints another first line.
   ServerProcess(std::string program, std::vector<std::string> args, std::string stderrFile = kDiscardStderr);
   ~ServerProcess();
   ServerProcess(const ServerProcess&) = delete;

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include "support/ServerProcess.h"
 
@@ -61,6 +63,44 @@ TEST(ServerProcess, AFailedStartNamesTheProgramWhatWentWrongAndItsStandardError)
       for (const auto& part : c.expected) EXPECT_THAT(error.what(), HasSubstr(part)) << c.script;
     }
   }
+}
+
+// Ended, or a zombie that nobody reaps: either way no longer running.
+bool Ended(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text;
+  std::getline(stat, text);
+  return text.empty() || text.substr(text.rfind(')') + 2, 1) == "Z";
+}
+
+TEST(ServerProcess, TheServerEndsWithATestProcessKilledOutright) {
+  int channel[2];
+  ASSERT_EQ(pipe(channel), 0);
+  const pid_t test = fork();
+  ASSERT_GE(test, 0);
+  if (test == 0) {
+    try {
+      // The shell execs sleep under its own id, which it gives as the port.
+      ServerProcess server("/bin/sh", Script("echo \"listening on 127.0.0.1:$$\"; exec sleep 60"));
+      const pid_t pid = server.port();
+      if (write(channel[1], &pid, sizeof pid) == sizeof pid) raise(SIGKILL);
+    } catch (...) {
+    }
+    _exit(1);
+  }
+  close(channel[1]);
+  pid_t server = 0;
+  const bool told = read(channel[0], &server, sizeof server) == sizeof server;
+  close(channel[0]);
+  waitpid(test, nullptr, 0);
+  ASSERT_TRUE(told);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!Ended(server) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  const bool ended = Ended(server);
+  if (!ended) kill(server, SIGKILL);
+  EXPECT_TRUE(ended) << "process " << server << " outlived its test";
 }
 
 TEST(ServerProcess, ItsLogFileGetsAllItWroteOnStandardError) {

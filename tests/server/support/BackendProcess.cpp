@@ -1,14 +1,11 @@
 #include "support/BackendProcess.h"
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <stdexcept>
-
-extern char** environ;
 
 namespace backend_test {
 namespace {
@@ -36,25 +33,15 @@ BackendProcess::BackendProcess(const std::string& db, std::vector<std::string> e
     : ServerProcess(TARMACRUSH_BACKEND_BINARY, ServerArguments(db, std::move(extra)), LogFile(logFile)) {}
 
 CommandResult RunBackendCommand(const std::string& db, std::vector<std::string> args) {
-  std::vector<std::string> all = Arguments(db, std::move(args));
-  std::string program = TARMACRUSH_BACKEND_BINARY;
-  std::vector<char*> argv{program.data()};
-  for (auto& arg : all) argv.push_back(arg.data());
-  argv.push_back(nullptr);
   int out[2];
   if (pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  if (!std::getenv("BACKEND_TEST_LOG")) {
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  }
-  pid_t pid = -1;
-  int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
+  const int log = std::getenv("BACKEND_TEST_LOG") ? -1 : open("/dev/null", O_WRONLY | O_CLOEXEC);
+  int failed = 0;
+  const pid_t pid = test_support::SpawnChild(TARMACRUSH_BACKEND_BINARY, Arguments(db, std::move(args)), out[1], log, failed);
   close(out[1]);
+  if (log >= 0) close(log);
   CommandResult result;
-  if (failed != 0) {
+  if (pid < 0) {
     close(out[0]);
     return result;
   }
