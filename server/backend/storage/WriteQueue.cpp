@@ -34,9 +34,30 @@ WriteQueue::~WriteQueue() {
 }
 
 void WriteQueue::Enqueue(std::shared_ptr<JobBase> job) {
+  std::deque<std::shared_ptr<JobBase>> alone;
   {
     std::lock_guard lock(mutex_);
-    pending_.push_back(std::move(job));
+    if (committing_ || !pending_.empty()) {
+      pending_.push_back(std::move(job));
+    } else {
+      committing_ = true;
+      alone.push_back(std::move(job));
+    }
+  }
+  if (alone.empty()) return wake_.notify_one();
+  try {
+    Commit(alone);
+  } catch (...) {
+    DoneCommitting();
+    throw;
+  }
+  DoneCommitting();
+}
+
+void WriteQueue::DoneCommitting() {
+  {
+    std::lock_guard lock(mutex_);
+    committing_ = false;
   }
   wake_.notify_one();
 }
@@ -46,14 +67,16 @@ void WriteQueue::Loop() {
     std::deque<std::shared_ptr<JobBase>> batch;
     {
       std::unique_lock lock(mutex_);
-      wake_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
+      wake_.wait(lock, [this] { return !committing_ && (stopping_ || !pending_.empty()); });
       if (pending_.empty()) return;  // stopping, and everything asked for is written
+      committing_ = true;
       while (!pending_.empty() && batch.size() < kMostPerCommit) {
         batch.push_back(std::move(pending_.front()));
         pending_.pop_front();
       }
     }
     Commit(batch);
+    DoneCommitting();
   }
 }
 
