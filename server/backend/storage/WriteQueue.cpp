@@ -35,16 +35,21 @@ WriteQueue::~WriteQueue() {
 
 void WriteQueue::Enqueue(std::shared_ptr<JobBase> job) {
   std::deque<std::shared_ptr<JobBase>> alone;
+  bool wake = false;
   {
     std::lock_guard lock(mutex_);
     if (committing_ || !pending_.empty()) {
       pending_.push_back(std::move(job));
+      wake = !committing_;  // else the commit under way wakes the writer when done
     } else {
       committing_ = true;
       alone.push_back(std::move(job));
     }
   }
-  if (alone.empty()) return wake_.notify_one();
+  if (alone.empty()) {
+    if (wake) wake_.notify_one();
+    return;
+  }
   try {
     Commit(alone);
   } catch (...) {
@@ -55,11 +60,15 @@ void WriteQueue::Enqueue(std::shared_ptr<JobBase> job) {
 }
 
 void WriteQueue::DoneCommitting() {
+  bool wake = false;
   {
     std::lock_guard lock(mutex_);
     committing_ = false;
+    wake = stopping_ || !pending_.empty();
   }
-  wake_.notify_one();
+  // Waking an idle writer for nothing would cost a lone client two thread
+  // switches per write.
+  if (wake) wake_.notify_one();
 }
 
 void WriteQueue::Loop() {
