@@ -41,6 +41,9 @@ void UnnyNet_Manager::Start() {
   config.defaultChannel = "general";
   SocialBackend& kit = SocialBackend::Current();
   replaced_ = kit.StartedWith();
+  // Whoever started the kit before had its answer then, and may be gone by
+  // the time this panel puts the kit back: the second answer is only logged.
+  if (replaced_) replaced_->onReady = social::LogStartUp;
   kit.Start(config);
 
   if (m_OpenUnnyNetBtn) m_OpenUnnyNetBtn->onClick.AddListener(this, &UnnyNet_Manager::OpenUnnyNetClicked);
