@@ -41,10 +41,21 @@ const std::string& ViewSql() {
   return sql;
 }
 
+// Gives the boards `which` picks (an SQL condition) a new page version. On
+// PostgreSQL every update of a row leaves a new row version behind, and a
+// batch of writes would stack one per write on a busy board: there the
+// version is the id of the last transaction that changed the page, set
+// once per transaction.
+void RaisePageVersions(storage::Database& db, const char* which, const storage::Params& params) {
+  std::string sql = db.dialect() == storage::Dialect::Postgres
+                        ? "UPDATE boards SET page_version = txid_current() WHERE page_version <> txid_current() AND "
+                        : "UPDATE boards SET page_version = page_version + 1 WHERE ";
+  db.Send(sql + which, params);
+}
+
 // A best score that lands on the first page changes it.
 void ChangedFirstPage(storage::Database& db, std::int64_t boardId, std::int64_t rank) {
-  if (rank > kPageSize) return;
-  db.Send("UPDATE boards SET page_version = page_version + 1 WHERE id = $1", {boardId});
+  if (rank <= kPageSize) RaisePageVersions(db, "id = $1", {boardId});
 }
 
 std::int64_t Count(const storage::Rows& rows) { return rows.empty() || rows[0].IsNull(0) ? 0 : rows[0].Int(0); }
@@ -188,19 +199,18 @@ std::optional<BoardView> Boards::View(const std::string& gameId, const std::stri
     }
     // Read after the version, so the page is at least as new as it: kept
     // under that version, it is at worst read once more than needed.
+    // Versions only tell pages apart (on PostgreSQL they need not rise), so
+    // the page read last is kept.
     auto page = std::make_shared<FirstPage>(FirstPage{version, ReadTop(db, view.boardId, kPageSize)});
     view.page = page;
     std::lock_guard lock(mutex_);
-    auto& kept = firstPages_[view.boardId];
-    if (!kept || kept->version <= version) kept = std::move(page);
+    firstPages_[view.boardId] = std::move(page);
     return view;
   });
 }
 
 void NameChangedOnBoards(storage::Database& db, std::int64_t playerId) {
-  db.Send("UPDATE boards SET page_version = page_version + 1 WHERE id IN "
-          "(SELECT board_id FROM scores WHERE player_id = $1)",
-          {playerId});
+  RaisePageVersions(db, "id IN (SELECT board_id FROM scores WHERE player_id = $1)", {playerId});
 }
 
 }  // namespace backend::store

@@ -12,7 +12,7 @@
 // most 255 neighbouring cells on each level, whatever the board's size.
 //
 // The first page of each board (its first kPageSize records) is kept in
-// memory. The board's `page_version` row is raised in the same transaction
+// memory. The board's `page_version` is changed in the same transaction
 // as every write that changes that page (a best score that lands on it, a
 // rename of a player on the board), and a read checks it in the same
 // statement that reads the player's standing; so a page is read afresh
