@@ -1,6 +1,7 @@
 // How the room server holds up, on loopback:
 //  1. relayed remote calls per second against raw ENet echoes measured in
-//     the same run: the same packet size, the same number in flight. A
+//     the same run, in turns: the same packet size, the same number in
+//     flight, the same client loop. A
 //     relayed call goes through the whole server path (decode, room rules,
 //     encode): the master sends it to the master client, itself.
 //  2. the round-trip times of remote calls at ROOMS rooms of 2 players, each
@@ -15,11 +16,6 @@
 // side by side).
 
 #include <enet/enet.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -33,6 +29,7 @@
 #include <vector>
 
 #include "protocol/Codec.h"
+#include "support/ServerProcess.h"
 
 namespace {
 
@@ -44,33 +41,12 @@ std::int64_t NowNs() {
 
 const char* serverBinary = TARMACRUSH_ROOMS_BINARY;
 
+// The room server under measurement, its log on the bench's standard error.
 struct Server {
-  pid_t pid = -1;
-  int port = 0;
-  Server() {
-    int fds[2];
-    if (pipe(fds) != 0) throw std::runtime_error("pipe");
-    pid = fork();
-    if (pid == 0) {
-      dup2(fds[1], STDOUT_FILENO);
-      close(fds[0]);
-      execl(serverBinary, serverBinary, "--listen", "127.0.0.1:0", "--max-players", "4079",
-            static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    std::string line;
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n') line.push_back(c);
-    close(fds[0]);
-    if (line.rfind("listening on ", 0) != 0) throw std::runtime_error("the room server did not start");
-    port = std::stoi(line.substr(line.rfind(':') + 1));
-  }
-  ~Server() {
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-  }
-  bool Alive() const { return kill(pid, 0) == 0; }
+  test_support::ServerProcess process{serverBinary, {"--listen", "127.0.0.1:0", "--max-players", "4079"},
+                                      test_support::kOwnStderr};
+  int port = process.port();
+  bool Alive() const { return process.running(); }
 };
 
 void SendTo(ENetPeer* peer, const std::string& bytes) {
@@ -163,46 +139,91 @@ struct EchoServer {
 
 constexpr int kInFlight = 16;
 
-double EchoRate(double seconds) {
-  EchoServer echo;
-  Peers client(echo.port, 1, false);
-  std::string ping = rooms::Encode(rooms::Rpc{5, "Ping", rooms::RpcTarget::MasterClient, {std::int64_t{0}}});
-  for (int i = 0; i < kInFlight; ++i) SendTo(client.peers[0], ping);
-  long trips = 0;
-  auto start = Clock::now();
-  ENetEvent event;
-  while (Clock::now() - start < std::chrono::duration<double>(seconds)) {
-    while (enet_host_service(client.host, &event, 1) > 0) {
-      if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
-      enet_packet_destroy(event.packet);
-      ++trips;
-      SendTo(client.peers[0], ping);
+// The remote call both measures send: the echo server returns it as it is,
+// the room server relays it to the sender's room's master, the sender.
+std::string PingCall() { return rooms::Encode(rooms::Rpc{5, "Ping", rooms::RpcTarget::MasterClient, {std::int64_t{0}}}); }
+
+// The client's side of both measures, the same loop for each so that only
+// the server differs: one peer keeps kInFlight pings in flight and sends
+// another for each that comes back. What comes back is counted, not
+// decoded: decoding would bill the client's work to the server.
+class Pinger {
+ public:
+  Pinger(Peers& client, ENetPeer* peer) : client_(client), peer_(peer), ping_(PingCall()) {}
+
+  // Counts the trips completed within `seconds`, then lets the pings still
+  // in flight come back (uncounted), so that the next stint starts full.
+  void Stint(double seconds) {
+    for (; inFlight_ < kInFlight; ++inFlight_) SendTo(peer_, ping_);
+    auto start = Clock::now();
+    auto until = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    Pump(until, [&] {
+      ++trips_;
+      SendTo(peer_, ping_);
+      ++inFlight_;
+    });
+    elapsed_ += std::chrono::duration<double>(Clock::now() - start).count();
+    Pump(Clock::now() + std::chrono::seconds(2), [] {});
+  }
+  double Rate() const { return elapsed_ > 0 ? trips_ / elapsed_ : 0; }
+
+ private:
+  template <typename Back>
+  void Pump(Clock::time_point until, Back back) {
+    ENetEvent event;
+    while (Clock::now() < until && inFlight_ > 0) {
+      if (enet_host_service(client_.host, &event, 1) <= 0) continue;
+      do {
+        if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
+        enet_packet_destroy(event.packet);
+        if (event.peer != peer_) continue;
+        --inFlight_;
+        back();
+      } while (enet_host_check_events(client_.host, &event) > 0);
     }
   }
-  return trips / seconds;
-}
 
-double RelayRate(int port, double seconds) {
-  // A room of its own each time: the last run's players linger until the
-  // server times them out.
-  static int runs = 0;
-  Peers players(port, 2, true);
-  SendTo(players.peers[0], rooms::Encode(rooms::CreateRoom{"Relay" + std::to_string(runs++), 2, false, true}));
-  bool joined = false;
-  players.Run(Clock::now() + std::chrono::seconds(5), [&](std::size_t, const rooms::ServerMessage& m) {
-    joined = joined || std::holds_alternative<rooms::Joined>(m);
-  }, [&] { return joined; });
-  std::string call = rooms::Encode(rooms::Rpc{5, "Ping", rooms::RpcTarget::MasterClient, {std::int64_t{0}}});
-  for (int i = 0; i < kInFlight; ++i) SendTo(players.peers[0], call);
-  long trips = 0;
-  auto start = Clock::now();
-  players.Run(start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)),
-              [&](std::size_t, const rooms::ServerMessage& m) {
-                if (!std::holds_alternative<rooms::RpcCall>(m)) return;
-                ++trips;
-                SendTo(players.peers[0], call);
-              }, [] { return false; });
-  return trips / seconds;
+  Peers& client_;
+  ENetPeer* peer_;
+  std::string ping_;
+  int inFlight_ = 0;
+  long trips_ = 0;
+  double elapsed_ = 0;
+};
+
+// Two players in a room of their own (the last run's players linger until
+// the server times them out), the first one pinging through the server.
+struct RelayRoom {
+  Peers players;
+  Pinger pinger;
+  explicit RelayRoom(int port) : players(port, 2, true), pinger(players, players.peers[0]) {
+    static int runs = 0;
+    SendTo(players.peers[0], rooms::Encode(rooms::CreateRoom{"Relay" + std::to_string(runs++), 2, false, true}));
+    bool joined = false;
+    players.Run(Clock::now() + std::chrono::seconds(5), [&](std::size_t, const rooms::ServerMessage& m) {
+      joined = joined || std::holds_alternative<rooms::Joined>(m);
+    }, [&] { return joined; });
+    if (!joined) throw std::runtime_error("the relay's room was not made");
+  }
+};
+
+struct Rates {
+  double echo, relay;
+};
+
+// The raw echoes and the relayed calls in turns of a quarter second, so
+// that the machine's other work weighs on both alike.
+Rates EchoAndRelayRates(int port, double seconds) {
+  EchoServer echo;
+  Peers echoClient(echo.port, 1, false);
+  Pinger echoPinger(echoClient, echoClient.peers[0]);
+  RelayRoom relay(port);
+  constexpr double kTurn = 0.25;
+  for (double done = 0; done < seconds; done += kTurn) {
+    echoPinger.Stint(kTurn);
+    relay.pinger.Stint(kTurn);
+  }
+  return {echoPinger.Rate(), relay.pinger.Rate()};
 }
 
 // The players of rooms `first`..`first + count - 1` of two on one client
@@ -307,7 +328,10 @@ bool FloodThenServe(const Server& server, long count) {
     }
   }
   // The rooms in play still answer.
-  return server.Alive() && RelayRate(server.port, 0.5) > 0;
+  if (!server.Alive()) return false;
+  RelayRoom relay(server.port);
+  relay.pinger.Stint(0.5);
+  return relay.pinger.Rate() > 0;
 }
 
 int Measure(int roomCount, double seconds, long malformed);
@@ -356,11 +380,10 @@ namespace {
 
 int Measure(int roomCount, double seconds, long malformed) {
   Server server;
-  double echo = EchoRate(seconds);
-  double relay = RelayRate(server.port, seconds);
-  std::printf("raw ENet echo round trips/s   %10.0f\n", echo);
-  std::printf("relayed remote calls/s        %10.0f\n", relay);
-  std::printf("ratio (goal >= 0.8)           %10.2f\n", relay / echo);
+  Rates rates = EchoAndRelayRates(server.port, seconds);
+  std::printf("raw ENet echo round trips/s   %10.0f\n", rates.echo);
+  std::printf("relayed remote calls/s        %10.0f\n", rates.relay);
+  std::printf("ratio (goal >= 0.8)           %10.2f\n", rates.relay / rates.echo);
 
   std::vector<double> trips = LoadedTrips(server.port, roomCount, seconds);
   std::sort(trips.begin(), trips.end());

@@ -11,6 +11,7 @@ void Photon_TweeneingPanelController::Start() {
 }
 
 void Photon_TweeneingPanelController::Update() {
+  if (online::BackKeyDown()) HomeButton();
   if (!foronce || !StartButton || !StartButton->activeSelf()) return;
   if (PhotonLobby* lobby = PhotonLobby::inst.get()) lobby->DelayStart();
   foronce = false;

@@ -1,7 +1,8 @@
 #pragma once
 // The random lobby's two panels: the waiting panel slides in at start, and
 // the search starts by itself the first time the lobby shows its start
-// button (that is, as soon as the connection is up).
+// button (that is, as soon as the connection is up). The back key does
+// what the home button does.
 //
 // Scene data: MainMenu, WaitingPanel, StartButton (the lobby's
 // delayStartButton).

@@ -1,5 +1,7 @@
 #include "online/RoomSession.h"
 
+#include "platform/app/Application.h"
+#include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/random/Random.h"
 #include "platform/rooms/RoomClient.h"
@@ -29,6 +31,10 @@ std::string ChosenNickName() {
 void LeaveRoomAndLobby() {
   if (RoomClient::InRoom()) RoomClient::LeaveRoom();
   if (RoomClient::InLobby()) RoomClient::LeaveLobby();
+}
+
+bool BackKeyDown() {
+  return Application::platform() == RuntimePlatform::Android && Input::GetKeyDown(KeyCode::Escape);
 }
 
 Routine HomeButton_DisconnectAndLoad(std::function<void()> beforeLoad) {

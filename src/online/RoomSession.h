@@ -29,6 +29,10 @@ void LeaveRoomAndLobby();
 // `beforeLoad` (if any), then loads "MainMenu".
 engine::Routine HomeButton_DisconnectAndLoad(std::function<void()> beforeLoad = {});
 
+// The phone's back key went down this frame (Escape, where the game plays
+// a phone): the lobbies take it as a press of their home button.
+bool BackKeyDown();
+
 // The online screens' panel slide: 0.5 s to `to`; a new slide of a panel
 // replaces the one under way.
 void SlidePanel(const engine::Ref<engine::RectTransform>& panel, engine::Vector2 to);

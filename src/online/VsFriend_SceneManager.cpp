@@ -16,6 +16,10 @@ void VsFriend_SceneManager::Start() {
   if (PlayerName) PlayerName->text = PlayerPrefs::GetString(prefs::keys::NickName);
 }
 
+void VsFriend_SceneManager::Update() {
+  if (online::BackKeyDown()) HomeButton();
+}
+
 void VsFriend_SceneManager::ChangePlayerNameButton() {
   if (!RoomClient::InLobby()) RoomClient::JoinLobby();
   if (PlayerName && New_PlayerName) PlayerName->text = New_PlayerName->text;

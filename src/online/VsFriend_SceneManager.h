@@ -4,7 +4,8 @@
 // The room panel slides in only once the service has answered a create or
 // a join with the room itself; a refusal shows the apology panel with the
 // reason (one of its message objects), and closing it returns the player
-// to the panel the request came from, which stayed where it was.
+// to the panel the request came from, which stayed where it was. The back
+// key does what the home button does.
 //
 // Scene data: the panels, the labels PlayerName, New_PlayerName (the name
 // field's text), EnterRoomNameSearch (the search field's text), and under
@@ -35,6 +36,7 @@ class VsFriend_SceneManager : public engine::Script<VsFriend_SceneManager> {
   static inline engine::Ref<VsFriend_SceneManager> inst;
 
   void Start() override;
+  void Update() override;
 
   void ChangePlayerNameButton();
   void JoinRoomOnClick_Input_Search();

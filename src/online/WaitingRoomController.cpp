@@ -10,6 +10,7 @@
 #include "platform/log/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/rooms/RoomClient.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 #include "prefs/Keys.h"
 
@@ -112,6 +113,11 @@ void WaitingRoomController::OnPlayerLeftRoom(const NetPlayer& otherPlayer) {
     if (GameObject* car = GameObject::FindWithTag("PhotonPlayer")) car->SetActive(false);
   }
   PlayerCountUpdate();
+}
+
+void WaitingRoomController::Update() {
+  if (online::BackKeyDown() && SceneManager::activeSceneName() == RoomController::WaitingSceneName) DelayCancel();
+  WaitingForMorePlayers();
 }
 
 void WaitingRoomController::ResetTimer() {

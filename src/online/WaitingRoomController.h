@@ -9,6 +9,8 @@
 // Its object lives on into the race, where it keeps telling the player
 // when the other one leaves (the label tagged "OtherPlayerLeft" names the
 // player who left); a new waiting room replaces an older one at creation.
+// In the waiting room the back key does what the home button does; in the
+// race it is the race's own (its pause).
 //
 // Scene data: the networked view (a scene view), minPlayersToStart,
 // maxWaitTime, maxFullRoomWaitTime, the labels, PlayButton.
@@ -42,7 +44,7 @@ class WaitingRoomController : public engine::Script<WaitingRoomController>, publ
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
-  void Update() override { WaitingForMorePlayers(); }
+  void Update() override;
 
   void OnPlayerEnteredRoom(const engine::NetPlayer& newPlayer) override;
   void OnPlayerLeftRoom(const engine::NetPlayer& otherPlayer) override;

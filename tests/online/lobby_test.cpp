@@ -23,17 +23,25 @@ struct CreationWatch {
   }
 };
 
+// A server with room for `maxRooms` rooms, one of them taken and closed by
+// `busy`: at one room, every random search is refused and goes on.
+struct BusyServer {
+  RoomsProcess server;
+  RawClient busy;
+  explicit BusyServer(int maxRooms) : server({"--max-rooms", std::to_string(maxRooms)}), busy(server.port()) {
+    busy.Greet("Busy");
+    busy.Send(rooms::CreateRoom{"Busy", 2, true, false});
+    busy.Next<rooms::Joined>();
+  }
+};
+
 TEST(RandomLobby, ARefusedRoomIsAskedForAFewTimesWithGrowingWaitsThenThePlayerIsToldAndTakenBack) {
-  // One room at most on the server, and that one closed: the random join
-  // finds nothing and every creation is refused.
-  RoomsProcess server({"--max-rooms", "1"});
-  RawClient busy(server.port());
-  busy.Greet("Busy");
-  busy.Send(rooms::CreateRoom{"Busy", 2, true, false});
-  busy.Next<rooms::Joined>();
+  // The random join finds nothing and every creation is refused.
+  BusyServer refusing(1);
+  RawClient& busy = refusing.busy;
 
   TempDir dir;
-  OnlineGame game(dir, {.scene = "PhotonRandom_GameScene", .roomsPort = server.port()});
+  OnlineGame game(dir, {.scene = "PhotonRandom_GameScene", .roomsPort = refusing.server.port()});
   CreationWatch creations;
   ASSERT_TRUE(game.PlayUntil(
       [&] {
@@ -53,6 +61,37 @@ TEST(RandomLobby, ARefusedRoomIsAskedForAFewTimesWithGrowingWaitsThenThePlayerIs
   EXPECT_EQ(creations.times.size(), static_cast<size_t>(PhotonLobby::kCreateAttempts)) << "no attempt after giving up";
   EXPECT_FALSE(RoomClient::IsConnected());
 }
+
+struct BackKeyCase {
+  const char* name;
+  const char* scene;
+  int maxRooms;         // 1: the random search goes on; 2: it makes a room and waits in it
+  const char* ready;    // active once the screen is up
+  bool connectedAfter;  // the friend lobby's home keeps the connection, the others end it
+};
+
+class LobbyBackKey : public ::testing::TestWithParam<BackKeyCase> {};
+
+// The back key does what the screen's home button does.
+TEST_P(LobbyBackKey, TakesThePlayerHomeAsTheHomeButtonDoes) {
+  const BackKeyCase& c = GetParam();
+  BusyServer server(c.maxRooms);
+  TempDir dir;
+  OnlineGame game(dir, {.scene = c.scene, .roomsPort = server.server.port()});
+  ASSERT_TRUE(game.PlayUntil([&] { return Active(c.ready) != nullptr; }, 5, {&server.busy}));
+  game.Script(R"([{"key":"Escape"}])");
+  ASSERT_TRUE(game.PlayUntil([] { return OnlineGame::Scene() == "MainMenu"; }, 3, {&server.busy}));
+  game.Play(0.1, {&server.busy});
+  EXPECT_EQ(RoomClient::IsConnected(), c.connectedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, LobbyBackKey,
+    ::testing::Values(
+        BackKeyCase{"RandomLobby", "PhotonRandom_GameScene", 1, "LobbyCanvas/WaitingPanel/Cancel_Btn", false},
+        BackKeyCase{"FriendLobby", "PhotonFriend_GameScene", 1, "LobbyCanvas/ChangePlayerName/NameOk_Btn", true},
+        BackKeyCase{"WaitingRoom", "PhotonRandom_GameScene", 2, "WaitingCanvas/Home_Btn", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The friend lobby up to its main panel, in the lobby.
 void ConfirmName(OnlineGame& game, std::vector<RawClient*> others) {

@@ -66,7 +66,8 @@ class Writer {
     Floats(m.rotation);
     Values(m.data);
   }
-  std::string Take() { return std::string(buffer_.data(), buffer_.size()); }
+  std::string Take() { return std::string(View()); }
+  std::string_view View() const { return {buffer_.data(), buffer_.size()}; }
 
  private:
   static msgpack::sbuffer& Buffer() {
@@ -539,6 +540,12 @@ std::string Encode(const ServerMessage& message) {
   Writer w;
   std::visit([&](const auto& m) { Write(w, m); }, message);
   return w.Take();
+}
+
+std::string_view EncodeInPlace(const ServerMessage& message) {
+  Writer w;
+  std::visit([&](const auto& m) { Write(w, m); }, message);
+  return w.View();
 }
 
 std::optional<ClientMessage> DecodeClient(const void* data, std::size_t size, std::string* why) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "protocol/Protocol.h"
 
@@ -14,6 +15,9 @@ namespace rooms {
 
 std::string Encode(const ClientMessage& message);
 std::string Encode(const ServerMessage& message);
+// The same packet in a buffer of the calling thread's own, without an
+// allocation: good until the thread's next encoding.
+std::string_view EncodeInPlace(const ServerMessage& message);
 
 std::optional<ClientMessage> DecodeClient(const void* data, std::size_t size, std::string* why = nullptr);
 std::optional<ServerMessage> DecodeServer(const void* data, std::size_t size, std::string* why = nullptr);

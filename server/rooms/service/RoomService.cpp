@@ -69,7 +69,7 @@ void RoomService::Disconnected(PeerId peer) {
   clients_.erase(found);
 }
 
-void RoomService::Handle(Client& client, const ClientMessage& message, std::uint8_t channel) {
+void RoomService::Handle(Client& client, ClientMessage& message, std::uint8_t channel) {
   if (std::holds_alternative<Hello>(message)) return OnHello(client, std::get<Hello>(message));
   if (!client.greeted) {
     Refuse();
@@ -82,7 +82,7 @@ void RoomService::Handle(Client& client, const ClientMessage& message, std::uint
   bool isTransform = std::holds_alternative<Transform>(message);
   if (isTransform != (channel == kStreamChannel)) return Refuse();
   std::visit(
-      [&](const auto& m) {
+      [&](auto& m) {
         using T = std::decay_t<decltype(m)>;
         if constexpr (std::is_same_v<T, SetNickname>) client.nickname = m.nickname;
         else if constexpr (std::is_same_v<T, JoinLobby>) OnJoinLobby(client);
@@ -214,10 +214,12 @@ void RoomService::OnDestroy(Client& client, const Destroy& m) {
   TellRoom(*client.room, Destroyed{m.viewId}, client.peer);
 }
 
-void RoomService::OnRpc(Client& client, const Rpc& m) {
+// The call's method and arguments move on into the relayed message: the
+// decoded call is not read again.
+void RoomService::OnRpc(Client& client, Rpc& m) {
   if (!client.room || m.method.empty()) return Refuse();
   Room& room = *client.room;
-  RpcCall call{client.number, m.viewId, m.method, m.args};
+  const ServerMessage call = RpcCall{client.number, m.viewId, std::move(m.method), std::move(m.args)};
   switch (m.target) {
     case RpcTarget::Others: return TellRoom(room, call, client.peer);
     case RpcTarget::All: return TellRoom(room, call);
@@ -291,7 +293,7 @@ void RoomService::Fail(Client& client, Op op, Failure why) { Send(client.peer, F
 bool RoomService::IsMaster(const Client& client) const { return client.room && client.room->master == client.number; }
 
 void RoomService::TellRoom(const Room& room, const ServerMessage& message, PeerId except, bool reliable) {
-  std::string packet = Encode(message);
+  std::string_view packet = EncodeInPlace(message);
   for (const Client* player : room.players) {
     if (player->peer != except) outbox_.Send(player->peer, packet, reliable);
   }
@@ -299,12 +301,12 @@ void RoomService::TellRoom(const Room& room, const ServerMessage& message, PeerI
 
 void RoomService::TellLobby(const Space& space, const RoomInfo& info) {
   if (space.lobby.empty()) return;
-  std::string packet = Encode(RoomList{false, {info}});
+  std::string_view packet = EncodeInPlace(RoomList{false, {info}});
   for (const Client* member : space.lobby) outbox_.Send(member->peer, packet, true);
 }
 
 void RoomService::Send(PeerId to, const ServerMessage& message, bool reliable) {
-  outbox_.Send(to, Encode(message), reliable);
+  outbox_.Send(to, EncodeInPlace(message), reliable);
 }
 
 }  // namespace rooms

@@ -2,9 +2,10 @@
 // The rooms themselves: who is in which lobby and room, and what each
 // message of a player does. It knows nothing of ENet; it is handed decoded
 // packets by peer id and answers through an Outbox, so the same rules run
-// under the real server and in tests. Single-threaded: every operation,
-// the random join included, completes before the next packet is read,
-// which is what makes a join atomic.
+// under the real server and in tests. Not thread-safe: its caller runs
+// one operation at a time (RoomServer holds one lock around it), and every
+// operation, the random join included, completes before the next packet
+// is handled, which is what makes a join atomic.
 
 #include <cstdint>
 #include <map>
@@ -12,6 +13,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -24,7 +26,7 @@ using PeerId = std::uint64_t;
 class Outbox {
  public:
   virtual ~Outbox() = default;
-  virtual void Send(PeerId to, const std::string& packet, bool reliable) = 0;
+  virtual void Send(PeerId to, std::string_view packet, bool reliable) = 0;
   // Ends the peer's session at once (RoomService::Disconnected runs inside),
   // so a caller returns right after.
   virtual void Disconnect(PeerId who, DisconnectCause cause) = 0;
@@ -60,7 +62,7 @@ class RoomService {
   struct Room;
   struct Space;
 
-  void Handle(Client& client, const ClientMessage& message, std::uint8_t channel);
+  void Handle(Client& client, ClientMessage& message, std::uint8_t channel);
   void OnHello(Client& client, const Hello& m);
   void OnJoinLobby(Client& client);
   void OnCreate(Client& client, const CreateRoom& m);
@@ -70,7 +72,7 @@ class RoomService {
   void OnLoadScene(Client& client, const LoadScene& m);
   void OnInstantiate(Client& client, const Instantiate& m);
   void OnDestroy(Client& client, const Destroy& m);
-  void OnRpc(Client& client, const Rpc& m);
+  void OnRpc(Client& client, Rpc& m);
   void OnTransform(Client& client, const Transform& m);
 
   void Enter(Client& client, Room& room);

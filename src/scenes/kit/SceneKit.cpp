@@ -1,8 +1,12 @@
 #include "scenes/kit/SceneKit.h"
 
+#include "menus/WaitingCircleScript.h"
 #include "platform/physics/Colliders3D.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 
 #include <algorithm>
 
@@ -137,6 +141,32 @@ Slider* Gauge(const std::string& name, GameObject& parent, Anchor anchor, Vector
   slider->wholeNumbers = true;
   slider->fillRect = bar->GetComponent<RectTransform>();
   return slider;
+}
+
+GameObject* ScrollingColumn(const std::string& viewName, const std::string& columnName, GameObject& parent,
+                            Vector2 position, Vector2 size, Color shade, float spacing) {
+  GameObject* view = Panel(viewName, parent, Anchor::Center(), position, size, shade);
+  view->AddComponent<RectMask2D>();
+  GameObject* column = GameObject::Create(columnName, &view->transform);
+  RectTransform* content = Rect(*column, Anchor::Top(), {}, size);
+  auto* stack = column->AddComponent<VerticalLayoutGroup>();
+  stack->paddingTop = 10;
+  stack->spacing = spacing;
+  auto* scroll = view->AddComponent<ScrollRect>();
+  scroll->content = content;
+  scroll->horizontal = false;
+  return column;
+}
+
+Image* CountdownRing(GameObject& parent, Anchor anchor, Vector2 position, Vector2 size, float seconds) {
+  Image* ring = Picture("Ring", parent, SpritePath("menu", "ring"), anchor, position, size);
+  ring->type = Image::Type::Filled;
+  ring->fillMethod = Image::FillMethod::Radial360;
+  ring->fillOrigin = 2;
+  auto* countdown = parent.AddComponent<WaitingCircleScript>();
+  countdown->EndTime = seconds;
+  countdown->Image360 = ring;
+  return ring;
 }
 
 }  // namespace scenes::kit

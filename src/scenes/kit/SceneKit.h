@@ -67,6 +67,16 @@ engine::InputField* TextField(const std::string& name, engine::GameObject& paren
 engine::Slider* Gauge(const std::string& name, engine::GameObject& parent, Anchor anchor, engine::Vector2 position,
                       engine::Vector2 size, float min, float max, engine::Color fill);
 
+// A masked view that scrolls up and down over a column; rows made under
+// the returned column stack from its top, `spacing` apart.
+engine::GameObject* ScrollingColumn(const std::string& viewName, const std::string& columnName,
+                                    engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                                    engine::Color shade, float spacing);
+// A ring ("Ring", under `parent`) that fills round once in `seconds` and
+// again, by the WaitingCircleScript it adds to `parent`.
+engine::Image* CountdownRing(engine::GameObject& parent, Anchor anchor, engine::Vector2 position,
+                             engine::Vector2 size, float seconds);
+
 // Colours of the game's screens.
 namespace palette {
 inline constexpr engine::Color kPanel{0.08f, 0.09f, 0.14f, 0.92f};

@@ -3,9 +3,6 @@
 // and the no-internet notice. The store, the promo-code checks and the
 // leaderboard rows fill their panels.
 #include "monetisation/DatabaseManager.h"
-#include "platform/ui/RectMask2D.h"
-#include "platform/ui/ScrollRect.h"
-#include "platform/ui/VerticalLayoutGroup.h"
 #include "scenes/mainmenu/MenuParts.h"
 #include "social/LeaderBoardRow.h"
 #include "social/Leaderboard_Manager.h"
@@ -127,19 +124,12 @@ void Leaderboard(GameObject& components, Controllers c) {
   // A name changed in the kit's own screen shows wherever the menu shows the name.
   top3->PlayerName = {c.menu.PlayerName, c.menu.PlayerName2, board->playerName};
 
-  GameObject* view = kit::Panel("LeaderboardView", *panel, Anchor::Center(), {0, -160}, {880, 800}, palette::kNight);
-  view->AddComponent<RectMask2D>();
-  GameObject* rows = GameObject::Create("Rows", &view->transform);
-  RectTransform* content = kit::Rect(*rows, Anchor::Top(), {}, {880, 800});
-  auto* stack = rows->AddComponent<VerticalLayoutGroup>();
-  stack->paddingTop = 10;
-  stack->spacing = 14;
-  auto* scroll = view->AddComponent<ScrollRect>();
-  scroll->content = content;
-  scroll->horizontal = false;
+  GameObject* rows =
+      kit::ScrollingColumn("LeaderboardView", "Rows", *panel, {0, -160}, {880, 800}, palette::kNight, 14);
+  GameObject& view = rows->transform.parent()->gameObject();
   board->recordsHolder = rows;
   board->newRecord = LeaderboardRowTemplate(*panel);
-  Text* empty = Message(*view, "NoScores", "NO SCORES YET", 0, 48);
+  Text* empty = Message(view, "NoScores", "NO SCORES YET", 0, 48);
   empty->color = palette::kMuted;
   board->emptyMessage = &empty->gameObject();
 

@@ -1,7 +1,6 @@
 // The overlay of the first menu of a launch: our logo over the whole
 // screen with a ring running down; a tap skips it.
 #include "menus/SplashManager.h"
-#include "menus/WaitingCircleScript.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/mainmenu/MenuParts.h"
 
@@ -20,14 +19,7 @@ void BuildSplashOverlay() {
   Text* title = kit::Label("Title", *overlay, "TARMACRUSH", 130, Anchor::Center(), {0, -60}, {1000, 170},
                            palette::kAccent);
   title->bold = true;
-  Image* ring = kit::Picture("Ring", *overlay, kit::SpritePath("menu", "ring"), Anchor::Center(), {0, -400},
-                             {180, 180});
-  ring->type = Image::Type::Filled;
-  ring->fillMethod = Image::FillMethod::Radial360;
-  ring->fillOrigin = 2;
-  auto* countdown = overlay->AddComponent<WaitingCircleScript>();
-  countdown->EndTime = 6;
-  countdown->Image360 = ring;
+  kit::CountdownRing(*overlay, Anchor::Center(), {0, -400}, {180, 180}, 6);
   kit::Label("TapToSkip", *overlay, "TAP TO SKIP", 44, Anchor::Bottom(), {0, 120}, {800, 70}, palette::kMuted);
   overlay->AddComponent<Button>()->onClick.AddListener([] {
     if (SplashManager* splash = SplashManager::inst.get()) splash->SplashScreenOutANDMainMenuIn();

@@ -9,9 +9,6 @@
 #include "online/CustomMatchmakingRoomController.h"
 #include "online/RoomButton.h"
 #include "online/VsFriend_SceneManager.h"
-#include "platform/ui/RectMask2D.h"
-#include "platform/ui/ScrollRect.h"
-#include "platform/ui/VerticalLayoutGroup.h"
 #include "scenes/kit/Localise.h"
 #include "scenes/online/OnlineParts.h"
 #include "scenes/online/OnlineScenes.h"
@@ -36,21 +33,6 @@ Button* Bound(Button* button, T& target, void (T::*operation)()) {
 }
 
 RectTransform* RectOf(GameObject* go) { return go->GetComponent<RectTransform>(); }
-
-// A masked, scrolling column whose rows are stacked by a layout group.
-GameObject* ScrollingColumn(const std::string& name, GameObject& parent, Vector2 position, Vector2 size) {
-  GameObject* view = kit::Panel(name + "View", parent, Anchor::Center(), position, size, palette::kShade);
-  view->AddComponent<RectMask2D>();
-  GameObject* column = GameObject::Create(name, &view->transform);
-  RectTransform* content = kit::Rect(*column, Anchor::Top(), {}, size);
-  auto* stack = column->AddComponent<VerticalLayoutGroup>();
-  stack->paddingTop = 10;
-  stack->spacing = 16;
-  auto* scroll = view->AddComponent<ScrollRect>();
-  scroll->content = content;
-  scroll->horizontal = false;
-  return column;
-}
 
 GameObject* RoomListingTemplate(GameObject& holder) {
   GameObject* row = GameObject::CreateTemplate("RoomListing", &holder.transform);
@@ -128,7 +110,7 @@ void ListPanel(GameObject& canvas, VsFriend_SceneManager& panels, CustomMatchmak
   GameObject* panel = parts::Card("JoinRoomList", canvas, "OPEN ROOMS", {0, 2400});
   lobby.noRoomsHint = &kit::Label("NoRooms", *panel, "NO OPEN ROOMS YET", 48, Anchor::Center(), {0, 460}, {820, 80},
                                   palette::kMuted)->gameObject();
-  lobby.roomsContainer = ScrollingColumn("RoomsContainer", *panel, {0, -20}, {880, 860});
+  lobby.roomsContainer = kit::ScrollingColumn("RoomsContainerView", "RoomsContainer", *panel, {0, -20}, {880, 860}, palette::kShade, 16);
   lobby.roomListingPrefab = RoomListingTemplate(*panel);
   Bound(kit::ArtButton("JoinListBack_Btn", *panel, "BACK", Anchor::Center(), {0, -560}, {520, 150}, palette::kStop),
         panels, &VsFriend_SceneManager::JOIN_ROOM_JoinRoomListOut);
@@ -168,7 +150,7 @@ void RoomPanel(GameObject& canvas, VsFriend_SceneManager& panels) {
   name->bestFit = true;
   room->roomNameDisplay = name;
   kit::Label("PlayersCaption", *panel, "PLAYERS", 48, Anchor::Center(), {0, 370}, {820, 80}, palette::kMuted);
-  room->playersContainer = ScrollingColumn("PlayersContainer", *panel, {0, 60}, {800, 500});
+  room->playersContainer = kit::ScrollingColumn("PlayersContainerView", "PlayersContainer", *panel, {0, 60}, {800, 500}, palette::kShade, 16);
   room->playerListingPrefab = PlayerListingTemplate(*panel);
   Button* start = Bound(kit::ArtButton("StartGame_Btn", *panel, "START", Anchor::Center(), {0, -330}, {560, 150},
                                        palette::kGo),

@@ -1,6 +1,5 @@
 #include "scenes/online/OnlineParts.h"
 
-#include "menus/WaitingCircleScript.h"
 #include "platform/render/Camera.h"
 #include "scenes/kit/Localise.h"
 
@@ -45,13 +44,7 @@ GameObject* SearchRing(GameObject& parent, Vector2 position) {
   GameObject* holder = GameObject::Create("SearchRing", &parent.transform);
   kit::Rect(*holder, Anchor::Center(), position, {420, 420});
   kit::Picture("Radar", *holder, kit::SpritePath("online", "radar"), Anchor::Stretch(), {}, {-60, -60});
-  Image* ring = kit::Picture("Ring", *holder, kit::SpritePath("menu", "ring"), Anchor::Stretch(), {}, {});
-  ring->type = Image::Type::Filled;
-  ring->fillMethod = Image::FillMethod::Radial360;
-  ring->fillOrigin = 2;
-  auto* countdown = holder->AddComponent<WaitingCircleScript>();
-  countdown->EndTime = 2;
-  countdown->Image360 = ring;
+  kit::CountdownRing(*holder, Anchor::Stretch(), {}, {}, 2);
   return holder;
 }
 

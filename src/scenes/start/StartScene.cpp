@@ -4,7 +4,6 @@
 #include "localisation/MenuTextKeys.h"
 #include "menus/SplashScreenFade.h"
 #include "menus/StartupManager.h"
-#include "menus/WaitingCircleScript.h"
 #include "platform/render/Camera.h"
 #include "scenes/kit/Localise.h"
 #include "scenes/kit/PersistentObjects.h"
@@ -23,14 +22,7 @@ namespace {
 GameObject* SplashAnimation(GameObject& canvas) {
   GameObject* animation = GameObject::Create("SplashAnimation", &canvas.transform);
   kit::Rect(*animation, Anchor::Center(), {0, -450}, {600, 400});
-  Image* ring = kit::Picture("Ring", *animation, kit::SpritePath("menu", "ring"), Anchor::Center(), {0, 60},
-                             {200, 200});
-  ring->type = Image::Type::Filled;
-  ring->fillMethod = Image::FillMethod::Radial360;
-  ring->fillOrigin = 2;
-  auto* countdown = animation->AddComponent<WaitingCircleScript>();
-  countdown->EndTime = SplashScreenFade::kSplashAnimationSeconds;
-  countdown->Image360 = ring;
+  kit::CountdownRing(*animation, Anchor::Center(), {0, 60}, {200, 200}, SplashScreenFade::kSplashAnimationSeconds);
   kit::Label("Caption", *animation, "LOADING", 56, Anchor::Center(), {0, -110}, {600, 80}, palette::kMuted);
   animation->SetActive(false);
   return animation;

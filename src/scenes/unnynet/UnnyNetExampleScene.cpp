@@ -4,9 +4,6 @@
 #include "localisation/MenuTextKeys.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/ui/RectMask2D.h"
-#include "platform/ui/ScrollRect.h"
-#include "platform/ui/VerticalLayoutGroup.h"
 #include "scenes/kit/Localise.h"
 #include "scenes/kit/SceneKit.h"
 #include "scenes/kit/SocialServices.h"
@@ -54,16 +51,7 @@ void BuildUnnyNetExampleScene() {
     row->GetComponent<RectTransform>()->anchoredPosition = {0, -300.0f - 130.0f * static_cast<float>(place)};
     manager->Top3[static_cast<size_t>(place)] = row;
   }
-  GameObject* view = kit::Panel("RecordsView", *canvas, Anchor::Center(), {0, -80}, {880, 700}, palette::kShade);
-  view->AddComponent<RectMask2D>();
-  GameObject* rows = GameObject::Create("Records", &view->transform);
-  RectTransform* content = kit::Rect(*rows, Anchor::Top(), {}, {880, 700});
-  auto* stack = rows->AddComponent<VerticalLayoutGroup>();
-  stack->paddingTop = 10;
-  stack->spacing = 20;
-  auto* scroll = view->AddComponent<ScrollRect>();
-  scroll->content = content;
-  scroll->horizontal = false;
+  GameObject* rows = kit::ScrollingColumn("RecordsView", "Records", *canvas, {0, -80}, {880, 700}, palette::kShade, 20);
   manager->recordsHolder = rows;
   manager->newRecord = Row("Record", &rows->transform, true);
   GameObject* mine = Row("MyRecord", &canvas->transform, false);
