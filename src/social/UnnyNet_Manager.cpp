@@ -40,6 +40,10 @@ void UnnyNet_Manager::Start() {
   config.openWithFade = true;
   config.defaultChannel = "general";
   SocialBackend& kit = SocialBackend::Current();
+  replaced_ = kit.StartedWith();
+  // Whoever started the kit before had its answer then, and may be gone by
+  // the time this panel puts the kit back: the second answer is only logged.
+  if (replaced_) replaced_->onReady = social::LogStartUp;
   kit.Start(config);
 
   if (m_OpenUnnyNetBtn) m_OpenUnnyNetBtn->onClick.AddListener(this, &UnnyNet_Manager::OpenUnnyNetClicked);
@@ -51,6 +55,10 @@ void UnnyNet_Manager::Start() {
     if (self) self->GetPlayer_Info();
   };
   GetTop3Leaders();
+}
+
+void UnnyNet_Manager::OnDestroy() {
+  if (replaced_) SocialBackend::Current().Start(*replaced_);
 }
 
 void UnnyNet_Manager::OpenUnnyNetClicked() { SocialBackend::Current().OpenUnnyNet(); }

@@ -7,7 +7,10 @@
 //
 // Unlike the first version of this panel, a new list replaces the rows
 // shown (it used to add a second set), and a board with fewer than three
-// records fills only the places it has.
+// records fills only the places it has. The kit is one for the whole game:
+// when the panel goes (its scene is left), it starts the kit again for the
+// game it was on before, so the menu's reports and boards are the
+// production game's again rather than the development game's.
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +37,7 @@ class UnnyNet_Manager : public engine::Script<UnnyNet_Manager> {
 
   UnnyNet_Manager();
   void Start() override;
+  void OnDestroy() override;
 
   void OpenUnnyNetClicked();
   void OpenLeaders();
@@ -57,4 +61,6 @@ class UnnyNet_Manager : public engine::Script<UnnyNet_Manager> {
   // Sets child 0, 1, 2 of a row to the rank, name and score.
   static void SetRow(engine::GameObject& row, int32_t rank, const std::string& name, int32_t score);
   static engine::Ref<engine::Image> AvatarOf(engine::GameObject& row);
+
+  std::optional<engine::UnnyNetConfig> replaced_;  // the kit's start-up before this panel's
 };

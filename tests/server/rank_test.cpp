@@ -54,7 +54,7 @@ TEST(RankIndex, AgreesWithCountingThePlayersAbove) {
     return 1 + std::count_if(best.begin(), best.end(), [&](auto& entry) { return entry.second > score; });
   };
   for (auto [id, score] : best) {
-    auto standing = boards.StandingOf(game, "Mixed", id);
+    auto standing = boards.View(game, "Mixed", id)->mine;
     ASSERT_TRUE(standing);
     EXPECT_EQ(standing->score, score);
     EXPECT_EQ(standing->rank, expectedRank(score)) << "score " << score;
@@ -62,8 +62,8 @@ TEST(RankIndex, AgreesWithCountingThePlayersAbove) {
   auto top = boards.Top(game, "Mixed", 100);
   ASSERT_EQ(top.size(), best.size());
   for (const auto& record : top) EXPECT_EQ(record.rank, expectedRank(record.score));
-  EXPECT_FALSE(boards.StandingOf(game, "Mixed", ids.back() + 1000));
-  EXPECT_FALSE(boards.StandingOf(game, "Unplayed", ids.front()));
+  EXPECT_FALSE(boards.View(game, "Mixed", ids.back() + 1000)->mine);
+  EXPECT_FALSE(boards.View(game, "Unplayed", ids.front()));
 }
 
 }  // namespace

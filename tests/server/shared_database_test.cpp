@@ -46,5 +46,30 @@ TEST_F(BackendTest, TwoServersOnOneDatabaseKeepBestsAndRanksRight) {
   }
 }
 
+// A server keeps each board's first page; a best score or a rename taken by
+// the other server must show in the very next read, not once the kept page
+// grows old.
+TEST_F(BackendTest, TheFirstPageShowsWritesOfTheOtherServerAtOnce) {
+  BackendProcess second(db.location());
+  Api other(second.url());
+  Guest ann = api.NewGuest("Ann");
+  Guest bob = api.NewGuest("Bob");
+  ASSERT_EQ(api.Submit(ann, "Kept", 500).status, 200);
+  ASSERT_EQ(api.Board("Kept").data()["records"].size(), 1u);  // kept by the first server now
+
+  ASSERT_EQ(other.Submit(bob, "Kept", 900).status, 200);
+  auto records = api.Board("Kept").data()["records"];
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0]["display_name"], "Bob");
+  EXPECT_EQ(api.Board("Kept", ann.token, 1).data()["rank"], 2);
+
+  ASSERT_EQ(other.Call("PUT", "/players/me/name", R"({"name":"Bobby"})", bob.token).status, 200);
+  EXPECT_EQ(api.Board("Kept").data()["records"][0]["display_name"], "Bobby");
+
+  // A score below the first page leaves it as kept, and still ranks.
+  ASSERT_EQ(other.Submit(bob, "Kept", 100).status, 200);
+  EXPECT_EQ(api.Board("Kept", bob.token, 1).data()["score"], 900);
+}
+
 }  // namespace
 }  // namespace backend_test

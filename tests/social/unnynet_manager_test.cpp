@@ -69,4 +69,28 @@ TEST_F(UnnyNetManagerTest, AnotherListReplacesTheRowsInsteadOfAddingASecondSet) 
   EXPECT_EQ(rows.GetChild(0).gameObject().transform.localScale.y, 1.2f);
 }
 
+// The panel starts the one kit of the game on the development game; once
+// its scene is left, the menu's reports must reach the production board.
+TEST_F(UnnyNetManagerTest, LeavingThePanelPutsTheKitBackOnTheGameItWasOn) {
+  TwoPlayers();
+  StartKit();
+  SignIn("Racer");
+  UnnyNet_Manager* m = Panel();
+  ASSERT_TRUE(FramesUntil([&] { return Label(*m->Top3[0], 1) == "Mona"; }));
+  EXPECT_EQ(Kit().StartedWith()->gameId, kDevGameId);
+
+  Destroy(m->gameObject());
+  Frames(2);
+  ASSERT_TRUE(Kit().StartedWith());
+  EXPECT_EQ(Kit().StartedWith()->gameId, kGameId);
+  Kit().ReportLeaderboardScore("Tarmacrush", 432, "");
+  ASSERT_TRUE(FramesUntil([&] { return Kit().signedIn(); }));
+  bool reported = false;  // the report is sent without an answer awaited
+  for (int tries = 0; tries < 100 && !reported; ++tries) {
+    auto board = Board();
+    reported = !board.data.records.empty() && board.data.records[0].score == 432;
+  }
+  EXPECT_TRUE(reported);
+}
+
 }  // namespace

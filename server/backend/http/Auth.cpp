@@ -14,7 +14,7 @@ const config::Game& GameOf(const httplib::Request& req, Services& services) {
   return *game;
 }
 
-std::optional<store::Player> OptionalPlayerOf(const httplib::Request& req, Services& services,
+std::optional<store::Identity> OptionalPlayerOf(const httplib::Request& req, Services& services,
                                               const config::Game& game) {
   if (!req.has_header("Authorization")) return std::nullopt;
   std::string header = req.get_header_value("Authorization");
@@ -25,7 +25,7 @@ std::optional<store::Player> OptionalPlayerOf(const httplib::Request& req, Servi
   return player;
 }
 
-store::Player PlayerOf(const httplib::Request& req, Services& services, const config::Game& game) {
+store::Identity PlayerOf(const httplib::Request& req, Services& services, const config::Game& game) {
   auto player = OptionalPlayerOf(req, services, game);
   if (!player) throw NotAuthorised("this call needs a Bearer device token");
   return *player;

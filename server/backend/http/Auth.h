@@ -14,11 +14,11 @@ namespace backend::http {
 const config::Game& GameOf(const httplib::Request& req, Services& services);
 
 // The player of the request's Bearer token; NOT_AUTHORISED without one.
-store::Player PlayerOf(const httplib::Request& req, Services& services, const config::Game& game);
+store::Identity PlayerOf(const httplib::Request& req, Services& services, const config::Game& game);
 
 // The same, when the call may also be made signed out. A token that is
 // sent but wrong is still refused.
-std::optional<store::Player> OptionalPlayerOf(const httplib::Request& req, Services& services,
+std::optional<store::Identity> OptionalPlayerOf(const httplib::Request& req, Services& services,
                                               const config::Game& game);
 
 }  // namespace backend::http

@@ -1,6 +1,9 @@
 // Score reports and leaderboard pages.
 
 #include <cmath>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 
 #include "http/Answers.h"
 #include "http/Auth.h"
@@ -36,6 +39,57 @@ int CheckedLimit(const httplib::Request& req) {
   return limit;
 }
 
+// The JSON text of each board's first page, one text per record, made once
+// per page read rather than once per request.
+class RenderedPages {
+ public:
+  explicit RenderedPages(const Services& services) : services_(services) {}
+
+  std::shared_ptr<const std::vector<std::string>> Of(const store::BoardView& view) {
+    std::lock_guard lock(mutex_);
+    auto& kept = pages_[view.boardId];
+    if (kept.page != view.page) kept = {view.page, Render(*view.page)};
+    return kept.texts;
+  }
+
+ private:
+  struct Rendered {
+    std::shared_ptr<const store::FirstPage> page;
+    std::shared_ptr<const std::vector<std::string>> texts;
+  };
+
+  std::shared_ptr<const std::vector<std::string>> Render(const store::FirstPage& page) const {
+    auto texts = std::make_shared<std::vector<std::string>>();
+    for (const auto& record : page.records) {
+      texts->push_back(nlohmann::json{{"display_name", record.displayName}, {"rank", record.rank},
+                                      {"globalRank", record.rank}, {"score", record.score},
+                                      {"unny_id", record.unnyId}, {"custom_data", record.customData},
+                                      {"avatar_url", services_.AvatarUrl(record.unnyId)}}
+                           .dump());
+    }
+    return texts;
+  }
+
+  const Services& services_;
+  std::mutex mutex_;
+  std::unordered_map<std::int64_t, Rendered> pages_;
+};
+
+// The answer of SendData, written out around the kept record texts.
+std::string BoardAnswer(const std::string& board, const std::string& boardId, const store::Standing& mine,
+                        const std::vector<std::string>& records, std::size_t limit) {
+  std::string body = R"({"data":{"friends":[],"guildMates":[],"leaderboard_id":)";
+  body += nlohmann::json(boardId).dump();
+  body += R"(,"leaderboard_name":)" + nlohmann::json(board).dump();
+  body += R"(,"rank":)" + std::to_string(mine.rank) + R"(,"records":[)";
+  for (std::size_t i = 0; i < std::min(limit, records.size()); ++i) {
+    if (i) body += ',';
+    body += records[i];
+  }
+  body += R"(],"score":)" + std::to_string(mine.score) + R"(},"success":true})";
+  return body;
+}
+
 }  // namespace
 
 void AddBoardRoutes(Routes& routes, Services& services) {
@@ -51,22 +105,18 @@ void AddBoardRoutes(Routes& routes, Services& services) {
     SendData(res, {{"rank", submitted.standing.rank}, {"score", submitted.standing.score}, {"best", submitted.best}});
   }));
 
-  routes.Get(kBoard, Guarded([&](const httplib::Request& req, httplib::Response& res) {
+  auto pages = std::make_shared<RenderedPages>(services);
+  routes.Get(kBoard, Guarded([&services, pages](const httplib::Request& req, httplib::Response& res) {
     const auto& game = GameOf(req, services);
     auto player = OptionalPlayerOf(req, services, game);
     std::string board = CheckedBoardName(req.matches[2].str());
     int limit = CheckedLimit(req);
-    nlohmann::json records = nlohmann::json::array();
-    for (const auto& record : services.boards.Top(game.id, board, limit)) {
-      records.push_back({{"display_name", record.displayName}, {"rank", record.rank}, {"globalRank", record.rank},
-                         {"score", record.score}, {"unny_id", record.unnyId}, {"custom_data", record.customData},
-                         {"avatar_url", services.AvatarUrl(record.unnyId)}});
-    }
-    store::Standing mine;
-    if (player) mine = services.boards.StandingOf(game.id, board, player->id).value_or(store::Standing{});
-    SendData(res, {{"leaderboard_name", board}, {"leaderboard_id", game.id + ":" + board}, {"rank", mine.rank},
-                   {"score", mine.score}, {"records", records}, {"friends", nlohmann::json::array()},
-                   {"guildMates", nlohmann::json::array()}});
+    auto view = services.boards.View(game.id, board, player ? std::optional(player->id) : std::nullopt);
+    static const std::vector<std::string> kNoRecords;
+    auto records = view ? pages->Of(*view) : nullptr;
+    store::Standing mine = view && view->mine ? *view->mine : store::Standing{};
+    res.set_content(BoardAnswer(board, game.id + ":" + board, mine, records ? *records : kNoRecords, limit),
+                    "application/json");
   }));
 }
 

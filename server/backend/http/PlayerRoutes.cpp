@@ -38,7 +38,6 @@ void AddPlayerRoutes(Routes& routes, Services& services) {
       std::string name = CheckedName(TextMember(body, "name"));
       if (name != player->name) {
         services.players.Rename(player->id, name);
-        services.boards.NameChanged();
         player->name = name;
       }
     }
@@ -47,7 +46,9 @@ void AddPlayerRoutes(Routes& routes, Services& services) {
 
   routes.Get(kGame + "/players/me", Guarded([&](const httplib::Request& req, httplib::Response& res) {
     const auto& game = GameOf(req, services);
-    SendData(res, PublicInfo(services, PlayerOf(req, services, game)));
+    auto player = services.players.ByUnnyId(game.id, PlayerOf(req, services, game).unnyId);
+    if (!player) throw NotFound("no such player");
+    SendData(res, PublicInfo(services, *player));
   }));
 
   routes.Get(kGame + "/players/([^/]+)", Guarded([&](const httplib::Request& req, httplib::Response& res) {
@@ -62,7 +63,6 @@ void AddPlayerRoutes(Routes& routes, Services& services) {
     auto player = PlayerOf(req, services, game);
     std::string name = CheckedName(TextMember(JsonBody(req), "name"));
     services.players.Rename(player.id, name);
-    services.boards.NameChanged();
     SendData(res, {{"name", name}});
   }));
 

@@ -83,6 +83,11 @@ CREATE TABLE promo_redemptions (
   FOREIGN KEY (game_id, code) REFERENCES promo_codes(game_id, code)
 );
 )",
+    // 2: a board's page version, raised by every write that changes its
+    // first page, so that every process sharing the database sees it.
+    R"(
+ALTER TABLE boards ADD COLUMN page_version {INT} NOT NULL DEFAULT 0;
+)",
 };
 
 std::string ForEngine(std::string_view text, Dialect dialect) {

@@ -34,11 +34,41 @@ WriteQueue::~WriteQueue() {
 }
 
 void WriteQueue::Enqueue(std::shared_ptr<JobBase> job) {
+  std::deque<std::shared_ptr<JobBase>> alone;
+  bool wake = false;
   {
     std::lock_guard lock(mutex_);
-    pending_.push_back(std::move(job));
+    if (committing_ || !pending_.empty()) {
+      pending_.push_back(std::move(job));
+      wake = !committing_;  // else the commit under way wakes the writer when done
+    } else {
+      committing_ = true;
+      alone.push_back(std::move(job));
+    }
   }
-  wake_.notify_one();
+  if (alone.empty()) {
+    if (wake) wake_.notify_one();
+    return;
+  }
+  try {
+    Commit(alone);
+  } catch (...) {
+    DoneCommitting();
+    throw;
+  }
+  DoneCommitting();
+}
+
+void WriteQueue::DoneCommitting() {
+  bool wake = false;
+  {
+    std::lock_guard lock(mutex_);
+    committing_ = false;
+    wake = stopping_ || !pending_.empty();
+  }
+  // Waking an idle writer for nothing would cost a lone client two thread
+  // switches per write.
+  if (wake) wake_.notify_one();
 }
 
 void WriteQueue::Loop() {
@@ -46,14 +76,16 @@ void WriteQueue::Loop() {
     std::deque<std::shared_ptr<JobBase>> batch;
     {
       std::unique_lock lock(mutex_);
-      wake_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
+      wake_.wait(lock, [this] { return !committing_ && (stopping_ || !pending_.empty()); });
       if (pending_.empty()) return;  // stopping, and everything asked for is written
+      committing_ = true;
       while (!pending_.empty() && batch.size() < kMostPerCommit) {
         batch.push_back(std::move(pending_.front()));
         pending_.pop_front();
       }
     }
     Commit(batch);
+    DoneCommitting();
   }
 }
 

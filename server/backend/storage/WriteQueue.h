@@ -4,6 +4,11 @@
 // to disk, each write inside its own savepoint so that one refused write
 // does not undo its neighbours. A caller gets its answer only after the
 // commit, so whatever was answered as stored is on disk.
+//
+// A write that finds the writer idle is committed on the caller's own
+// thread, which spares a lone client two thread switches per write; writes
+// that arrive while a commit is under way wait for the writer thread, which
+// commits them together as soon as that commit is done.
 
 #include <condition_variable>
 #include <deque>
@@ -32,8 +37,9 @@ class WriteQueue {
   auto Write(Work work) -> std::invoke_result_t<Work&, Database&> {
     using Result = std::invoke_result_t<Work&, Database&>;
     auto job = std::make_shared<Job<Result>>(std::move(work));
-    Enqueue(job);
-    return job->result.get_future().get();
+    auto answer = job->result.get_future();
+    Enqueue(std::move(job));
+    return answer.get();
   }
 
  private:
@@ -72,6 +78,8 @@ class WriteQueue {
 
   void Enqueue(std::shared_ptr<JobBase> job);
   void Loop();
+  // Lets the writer thread take what arrived during a commit.
+  void DoneCommitting();
   void Commit(std::deque<std::shared_ptr<JobBase>>& batch);
   void RunBatch(std::deque<std::shared_ptr<JobBase>>& batch);
 
@@ -80,6 +88,7 @@ class WriteQueue {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<std::shared_ptr<JobBase>> pending_;
+  bool committing_ = false;  // someone holds db_ for a commit
   bool stopping_ = false;
   std::thread thread_;
 };

@@ -8,24 +8,54 @@ namespace backend::store {
 namespace {
 
 constexpr std::array<int, 4> kLevelShifts = {0, 8, 16, 24};
-constexpr auto kPageFresh = std::chrono::seconds(1);
 
-// Players with a score above `score`: on each level, the cells after the
-// score's own cell that share its parent cell on the next level; on the
-// top level, every cell after it.
-storage::Database::Statement CountAbove(std::int64_t boardId, std::int64_t score) {
-  storage::Params params{boardId};
+// The players of board `board` with a score above `score` (both SQL
+// expressions): on each level, the cells after the score's own cell that
+// share its parent cell on the next level; on the top level, every cell
+// after it.
+std::string PlayersAboveSql(const std::string& board, const std::string& score) {
+  std::string sql;
   for (std::size_t level = 0; level < kLevelShifts.size(); ++level) {
-    std::int64_t cell = score >> kLevelShifts[level];
-    params.emplace_back(cell);
-    params.emplace_back(level + 1 < kLevelShifts.size() ? (cell | 0xff) : kHighestScore);
+    std::string cell = "(" + score + " >> " + std::to_string(kLevelShifts[level]) + ")";
+    sql += level ? " + " : "";
+    sql += "(SELECT COALESCE(SUM(players), 0) FROM score_bands WHERE board_id = " + board +
+           " AND level = " + std::to_string(level) + " AND bucket > " + cell;
+    if (level + 1 < kLevelShifts.size()) sql += " AND bucket <= (" + cell + " | 255)";
+    sql += ")";
   }
-  return {"SELECT "
-          "(SELECT COALESCE(SUM(players), 0) FROM score_bands WHERE board_id = $1 AND level = 0 AND bucket > $2 AND bucket <= $3) + "
-          "(SELECT COALESCE(SUM(players), 0) FROM score_bands WHERE board_id = $1 AND level = 1 AND bucket > $4 AND bucket <= $5) + "
-          "(SELECT COALESCE(SUM(players), 0) FROM score_bands WHERE board_id = $1 AND level = 2 AND bucket > $6 AND bucket <= $7) + "
-          "(SELECT COALESCE(SUM(players), 0) FROM score_bands WHERE board_id = $1 AND level = 3 AND bucket > $8 AND bucket <= $9)",
-          std::move(params)};
+  return sql;
+}
+
+storage::Database::Statement CountAbove(std::int64_t boardId, std::int64_t score) {
+  static const std::string sql = "SELECT " + PlayersAboveSql("$1", "CAST($2 AS BIGINT)");
+  return {sql, {boardId, score}};
+}
+
+// A board's id and page version, and the asking player's score ($3, or
+// none) with the players above it.
+const std::string& ViewSql() {
+  static const std::string sql =
+      "SELECT b.id, b.page_version, s.score, " + PlayersAboveSql("b.id", "s.score") +
+      " FROM boards b LEFT JOIN scores s ON s.board_id = b.id AND s.player_id = $3"
+      " WHERE b.game_id = $1 AND b.name = $2";
+  return sql;
+}
+
+// Gives the boards `which` picks (an SQL condition) a new page version. On
+// PostgreSQL every update of a row leaves a new row version behind, and a
+// batch of writes would stack one per write on a busy board: there the
+// version is the id of the last transaction that changed the page, set
+// once per transaction.
+void RaisePageVersions(storage::Database& db, const char* which, const storage::Params& params) {
+  std::string sql = db.dialect() == storage::Dialect::Postgres
+                        ? "UPDATE boards SET page_version = txid_current() WHERE page_version <> txid_current() AND "
+                        : "UPDATE boards SET page_version = page_version + 1 WHERE ";
+  db.Send(sql + which, params);
+}
+
+// A best score that lands on the first page changes it.
+void ChangedFirstPage(storage::Database& db, std::int64_t boardId, std::int64_t rank) {
+  if (rank <= kPageSize) RaisePageVersions(db, "id = $1", {boardId});
 }
 
 std::int64_t Count(const storage::Rows& rows) { return rows.empty() || rows[0].IsNull(0) ? 0 : rows[0].Int(0); }
@@ -106,6 +136,7 @@ Submitted Boards::Submit(const std::string& gameId, const std::string& board, st
           {boardId, playerId, score, NowMicros(), customData});
       if (!inserted.empty()) {
         MoveInBands(db, boardId, std::nullopt, score);
+        ChangedFirstPage(db, boardId, 1 + above);
         return Submitted{{1 + above, score}, true};
       }
       rows = db.Run(select, {boardId, playerId});
@@ -115,11 +146,11 @@ Submitted Boards::Submit(const std::string& gameId, const std::string& board, st
     db.Send("UPDATE scores SET score = $1, reached_at = $2, custom_data = $3 WHERE board_id = $4 AND player_id = $5",
             {score, NowMicros(), customData, boardId, playerId});
     MoveInBands(db, boardId, best, score);
+    ChangedFirstPage(db, boardId, 1 + above);
     return Submitted{{1 + above, score}, true};
   });
   std::lock_guard lock(mutex_);
   boardIds_.emplace(gameId + ":" + board, boardId);  // committed now: safe to remember
-  if (submitted.best) ++versions_[boardId];          // the kept first page is out of date
   return submitted;
 }
 
@@ -143,47 +174,43 @@ std::vector<Record> Boards::ReadTop(storage::Database& db, std::int64_t boardId,
 std::vector<Record> Boards::Top(const std::string& gameId, const std::string& board, int limit) {
   return storage_.Read([&](storage::Database& db) {
     auto boardId = FindBoard(db, gameId, board, true);
-    if (!boardId) return std::vector<Record>{};
-    if (limit > kPageSize) return ReadTop(db, *boardId, limit);
+    return boardId ? ReadTop(db, *boardId, limit) : std::vector<Record>{};
+  });
+}
 
-    auto now = std::chrono::steady_clock::now();
-    std::uint64_t version = 0, renames = 0;
+std::optional<BoardView> Boards::View(const std::string& gameId, const std::string& board,
+                                      std::optional<std::int64_t> playerId) {
+  return storage_.Read([&](storage::Database& db) -> std::optional<BoardView> {
+    storage::Params params{gameId, board, nullptr};
+    if (playerId) params[2] = *playerId;
+    auto rows = db.Run(ViewSql(), params);
+    if (rows.empty()) return std::nullopt;
+    BoardView view;
+    view.boardId = rows[0].Int(0);
+    const auto version = static_cast<std::uint64_t>(rows[0].Int(1));
+    if (!rows[0].IsNull(2)) view.mine = Standing{1 + rows[0].Int(3), rows[0].Int(2)};
     {
       std::lock_guard lock(mutex_);
-      version = versions_[*boardId];
-      renames = renames_;
-      auto page = firstPages_.find(*boardId);
-      if (page != firstPages_.end() && page->second.version == version && page->second.renames == renames &&
-          now - page->second.readAt < kPageFresh) {
-        const auto& kept = page->second.records;
-        return std::vector<Record>(kept.begin(), kept.begin() + std::min<std::size_t>(limit, kept.size()));
+      auto kept = firstPages_.find(view.boardId);
+      if (kept != firstPages_.end() && kept->second->version == version) {
+        view.page = kept->second;
+        return view;
       }
     }
-    std::vector<Record> records = ReadTop(db, *boardId, kPageSize);
+    // Read after the version, so the page is at least as new as it: kept
+    // under that version, it is at worst read once more than needed.
+    // Versions only tell pages apart (on PostgreSQL they need not rise), so
+    // the page read last is kept.
+    auto page = std::make_shared<FirstPage>(FirstPage{version, ReadTop(db, view.boardId, kPageSize)});
+    view.page = page;
     std::lock_guard lock(mutex_);
-    firstPages_[*boardId] = Page{version, renames, now, records};
-    records.resize(std::min<std::size_t>(limit, records.size()));
-    return records;
+    firstPages_[view.boardId] = std::move(page);
+    return view;
   });
 }
 
-void Boards::NameChanged() {
-  std::lock_guard lock(mutex_);
-  // Counted rather than cleared: a page being read right now would
-  // otherwise be kept afterwards with the old name.
-  ++renames_;
-}
-
-std::optional<Standing> Boards::StandingOf(const std::string& gameId, const std::string& board,
-                                           std::int64_t playerId) {
-  return storage_.Read([&](storage::Database& db) -> std::optional<Standing> {
-    auto boardId = FindBoard(db, gameId, board, true);
-    if (!boardId) return std::nullopt;
-    auto rows = db.Run("SELECT score FROM scores WHERE board_id = $1 AND player_id = $2", {*boardId, playerId});
-    if (rows.empty()) return std::nullopt;
-    std::int64_t score = rows[0].Int(0);
-    return Standing{1 + PlayersAbove(db, *boardId, score), score};
-  });
+void NameChangedOnBoards(storage::Database& db, std::int64_t playerId) {
+  RaisePageVersions(db, "id IN (SELECT board_id FROM scores WHERE player_id = $1)", {playerId});
 }
 
 }  // namespace backend::store

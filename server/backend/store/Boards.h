@@ -12,12 +12,15 @@
 // most 255 neighbouring cells on each level, whatever the board's size.
 //
 // The first page of each board (its first kPageSize records) is kept in
-// memory until a better score reaches the board through this process, or
-// for at most a second (or until a rename), so that writes made by other processes sharing the
-// database show within that second.
+// memory. The board's `page_version` is changed in the same transaction
+// as every write that changes that page (a best score that lands on it, a
+// rename of a player on the board), and a read checks it in the same
+// statement that reads the player's standing; so a page is read afresh
+// exactly when it changed, by whichever process sharing the database
+// changed it.
 
-#include <chrono>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -44,6 +47,19 @@ struct Standing {
   std::int64_t score = 0;
 };
 
+// A board's first records, as read at one page version.
+struct FirstPage {
+  std::uint64_t version = 0;
+  std::vector<Record> records;
+};
+
+// What a board's reader sees: its first page and the asking player's place.
+struct BoardView {
+  std::int64_t boardId = 0;
+  std::shared_ptr<const FirstPage> page;  // the same object until the page changes
+  std::optional<Standing> mine;           // when a player asked and has a score
+};
+
 struct Submitted {
   Standing standing;
   bool best = false;  // this score raised the player's best
@@ -56,12 +72,14 @@ class Boards {
   // Keeps `score` (0..kHighestScore) when it beats the player's best.
   Submitted Submit(const std::string& gameId, const std::string& board, std::int64_t playerId, std::int64_t score,
                    const std::string& customData);
-  // The first `limit` records, first place down; empty for an unknown board.
+  // The first page and, for `playerId`, the player's rank and best score:
+  // one statement, and a second one only when the page changed. Nothing
+  // for an unknown board.
+  std::optional<BoardView> View(const std::string& gameId, const std::string& board,
+                                std::optional<std::int64_t> playerId);
+  // The first `limit` records, first place down, read afresh (any number,
+  // for the operators); empty for an unknown board.
   std::vector<Record> Top(const std::string& gameId, const std::string& board, int limit);
-  // The player's rank and best score, when the player has one on the board.
-  std::optional<Standing> StandingOf(const std::string& gameId, const std::string& board, std::int64_t playerId);
-  // A player's display name changed: the kept pages show it no more.
-  void NameChanged();
 
  private:
   // `committed`: read outside a write transaction, so the id may be remembered.
@@ -70,19 +88,14 @@ class Boards {
   std::int64_t BoardFor(storage::Database& db, const std::string& gameId, const std::string& board);
   std::vector<Record> ReadTop(storage::Database& db, std::int64_t boardId, int limit);
 
-  struct Page {
-    std::uint64_t version = 0;  // of the board when the page was read
-    std::uint64_t renames = 0;  // renames_ when the page was read
-    std::chrono::steady_clock::time_point readAt;
-    std::vector<Record> records;
-  };
-
   Storage& storage_;
   std::mutex mutex_;
   std::unordered_map<std::string, std::int64_t> boardIds_;  // boards are never removed
-  std::unordered_map<std::int64_t, std::uint64_t> versions_;  // raised by every new best
-  std::uint64_t renames_ = 0;                                  // raised by every rename
-  std::unordered_map<std::int64_t, Page> firstPages_;
+  std::unordered_map<std::int64_t, std::shared_ptr<const FirstPage>> firstPages_;
 };
+
+// Raises the page version of every board `playerId` has a score on, inside
+// the transaction that renames the player.
+void NameChangedOnBoards(storage::Database& db, std::int64_t playerId);
 
 }  // namespace backend::store

@@ -1,9 +1,13 @@
 #include "store/Players.h"
 
 #include "security/Secrets.h"
+#include "store/Boards.h"
 
 namespace backend::store {
 namespace {
+
+// About 15 MB of remembered tokens; past that they are forgotten all at once.
+constexpr std::size_t kMostRememberedTokens = 100000;
 
 std::optional<Player> First(const storage::Rows& rows) {
   if (rows.empty()) return std::nullopt;
@@ -23,11 +27,22 @@ NewPlayer Players::Create(const std::string& gameId, const std::string& name) {
   return created;
 }
 
-std::optional<Player> Players::ByToken(const std::string& gameId, const std::string& token) {
-  return storage_.Read([&](storage::Database& db) {
-    return First(db.Run("SELECT id, unny_id, name FROM players WHERE token_hash = $1 AND game_id = $2",
-                        {security::HashToken(token), gameId}));
+std::optional<Identity> Players::ByToken(const std::string& gameId, const std::string& token) {
+  std::string hash = security::HashToken(token);
+  std::string key = gameId + '\n' + hash;
+  {
+    std::lock_guard lock(mutex_);
+    if (auto found = identities_.find(key); found != identities_.end()) return found->second;
+  }
+  auto rows = storage_.Read([&](storage::Database& db) {
+    return db.Run("SELECT id, unny_id FROM players WHERE token_hash = $1 AND game_id = $2", {hash, gameId});
   });
+  if (rows.empty()) return std::nullopt;
+  Identity identity{rows[0].Int(0), rows[0].Text(1)};
+  std::lock_guard lock(mutex_);
+  if (identities_.size() >= kMostRememberedTokens) identities_.clear();
+  identities_.emplace(std::move(key), identity);
+  return identity;
 }
 
 std::optional<Player> Players::SignIn(const std::string& gameId, const std::string& unnyId, const std::string& token) {
@@ -54,6 +69,7 @@ std::optional<Player> Players::ByUnnyIdInAnyGame(const std::string& unnyId) {
 void Players::Rename(std::int64_t playerId, const std::string& name) {
   storage_.writer().Write([&](storage::Database& db) {
     db.Run("UPDATE players SET name = $1 WHERE id = $2", {name, playerId});
+    NameChangedOnBoards(db, playerId);  // the first pages that list the player show the new name
   });
 }
 

@@ -4,8 +4,10 @@
 // of its device token can act as it. The database keeps the token's hash.
 
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "store/Storage.h"
 
@@ -15,6 +17,12 @@ struct Player {
   std::int64_t id = 0;  // the database's key
   std::string unnyId;
   std::string name;
+};
+
+// What never changes about a player: who holds a device token.
+struct Identity {
+  std::int64_t id = 0;
+  std::string unnyId;
 };
 
 struct NewPlayer {
@@ -27,8 +35,10 @@ class Players {
   explicit Players(Storage& storage) : storage_(storage) {}
 
   NewPlayer Create(const std::string& gameId, const std::string& name);
-  // The player whose device token this is, in this game.
-  std::optional<Player> ByToken(const std::string& gameId, const std::string& token);
+  // The player whose device token this is, in this game. Tokens are never
+  // handed to another player, so a token found once is remembered and
+  // costs no statement afterwards.
+  std::optional<Identity> ByToken(const std::string& gameId, const std::string& token);
   // Signs an installation in again: the id and its token must match.
   std::optional<Player> SignIn(const std::string& gameId, const std::string& unnyId, const std::string& token);
   std::optional<Player> ByUnnyId(const std::string& gameId, const std::string& unnyId);
@@ -42,6 +52,8 @@ class Players {
 
  private:
   Storage& storage_;
+  std::mutex mutex_;
+  std::unordered_map<std::string, Identity> identities_;  // by game and token hash
 };
 
 }  // namespace backend::store

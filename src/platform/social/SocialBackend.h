@@ -9,6 +9,7 @@
 // HTTP to our own server; tests may install another.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/social/SocialTypes.h"
@@ -28,6 +29,8 @@ class SocialBackend {
   // once with the outcome. A guest signed in (or signing in) before signs
   // in again for the game started, under the same guest name.
   virtual void Start(const UnnyNetConfig& config) = 0;
+  // The configuration of the latest Start; none before the first.
+  virtual std::optional<UnnyNetConfig> StartedWith() const = 0;
   // Signs in as a guest under `name`; onPlayerAuthorized fires on success.
   virtual void AuthorizeAsGuest(const std::string& name) = 0;
   // Records `score` on the named leaderboard. No answer is awaited.

@@ -82,6 +82,11 @@ std::optional<Response> BackendClient::NotReady(bool needsPlayer) const {
   return std::nullopt;
 }
 
+std::optional<UnnyNetConfig> BackendClient::StartedWith() const {
+  if (startCount_ == 0) return std::nullopt;
+  return config_;
+}
+
 void BackendClient::Start(const UnnyNetConfig& config) {
   ++startCount_;
   config_ = config;

@@ -34,6 +34,7 @@ class BackendClient : public SocialBackend {
   ~BackendClient() override;
 
   void Start(const UnnyNetConfig& config) override;
+  std::optional<UnnyNetConfig> StartedWith() const override;
   void AuthorizeAsGuest(const std::string& name) override;
   void ReportLeaderboardScore(const std::string& leaderboard, float score, const std::string& customData) override;
   void GetLeaderboardScores(const std::string& leaderboard, LeaderboardHandler onDone) override;
