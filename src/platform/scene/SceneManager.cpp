@@ -23,6 +23,7 @@ struct AsyncLoad {
   std::string name;
   std::shared_ptr<AsyncOperation> operation;
   size_t preloaded = 0;
+  bool started = false;
 };
 std::string activeName;
 std::string pendingName;
@@ -70,14 +71,17 @@ const std::vector<std::string>& SceneManager::loadedScenes() { return history; }
 void SceneManager::AdvanceAsyncLoads() {
   for (AsyncLoad& load : asyncLoads) {
     const auto& preload = Registry().at(load.name).preload;
-    if (load.preloaded < preload.size()) {
-      const std::string& asset = preload[load.preloaded++];
-      if (preloader) {
-        preloader(asset);
-      } else if (!Resources::Locate(asset)) {
-        Debug::LogWarning("Missing asset " + asset);
+    if (!load.started) {
+      load.started = true;
+      for (const std::string& asset : preload) {
+        if (preloader) {
+          preloader(asset);
+        } else if (!Resources::Locate(asset)) {
+          Debug::LogWarning("Missing asset " + asset);
+        }
       }
     }
+    if (load.preloaded < preload.size() && (!preloader || preloader(preload[load.preloaded]))) ++load.preloaded;
     load.operation->progress_ =
         preload.empty() ? 0.9f : 0.9f * static_cast<float>(load.preloaded) / static_cast<float>(preload.size());
     if (load.preloaded >= preload.size() && load.operation->allowSceneActivation && pendingName.empty()) {
@@ -102,6 +106,9 @@ void SceneManager::ProcessPendingLoad() {
     } catch (const std::exception& e) {
       Debug::LogError("Scene '" + name + "' failed to build: " + e.what());
     }
+  }
+  if (preloader) {
+    for (const std::string& asset : Registry().at(name).preload) preloader(asset);
   }
   for (auto it = asyncLoads.begin(); it != asyncLoads.end();) {
     if (it->name == name && it->operation->allowSceneActivation) {

@@ -64,12 +64,7 @@ void BuildNewGamePlayScene() {
 }
 
 std::vector<std::string> NewGamePlayPictures() {
-  std::vector<std::string> pictures;
-  for (int set = 0; set < 4; ++set) {
-    for (const char* kind : {"piece_3lanes_", "piece_3to4_", "piece_4lanes_"}) {
-      pictures.push_back("sprites/road/pieces/" + std::string(kind) + std::to_string(set) + ".svg");
-    }
-  }
+  std::vector<std::string> pictures = run_parts::RoadPictures(false);
   for (const std::string& picture : run_parts::PopulationPictures()) pictures.push_back(picture);
   return pictures;
 }

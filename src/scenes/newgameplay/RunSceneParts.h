@@ -73,6 +73,8 @@ struct RoadLook {
   float widthScale = 1;
 };
 void BuildRoad(engine::Camera& camera, const Lanes& lanes, const LaneLayout& layout = {}, RoadLook look = {});
+// The tiles of the road's pictures, for the scene's preloading.
+std::vector<std::string> RoadPictures(bool fourLaneOnly);
 // The road's mover without pieces of its own: it keeps the pace and the lane
 // layout that traffic and items follow. `pictures` are its picture sets (at
 // least one: the mover shows them on its pieces, if it has any).
