@@ -1,10 +1,13 @@
 // Launches the game window several times and reports how long each took to
-// present its first frame (read from the game's own --frame-times record).
+// present its first frame: from the launch, as the tool watches the game's
+// --frame-times record appear, and from the program's own start, as the
+// record says (that leaves out loading the program and its libraries).
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,8 +23,10 @@ namespace fs = std::filesystem;
 constexpr const char* kUsage = R"(Usage: launch_times [--runs N] [--scene NAME] [--fresh] [--game PATH] [-- ARGS...]
 
 Starts the game window N times (default 7), each for one second, and
-prints the moment its first frame was presented (milliseconds since the
-process started) for every launch, then the median and the worst.
+prints for every launch when its first frame was presented: milliseconds
+since the launch, and since the program's own start as the game's
+--frame-times record gives it (without loading the program and its
+libraries); then the median and the worst of each.
 
   --runs N      how many launches (default 7)
   --scene NAME  the scene to start in (default: the start scene)
@@ -50,7 +55,13 @@ double FirstFrameMs(const fs::path& record) {
 }
 
 // Runs the game with `args`, its output dropped; true when it ended well.
-bool Launch(const std::vector<std::string>& args, const fs::path& folder) {
+// `firstFrameMs` is when the record's first line appeared after the launch,
+// or negative.
+bool Launch(const std::vector<std::string>& args, const fs::path& folder, const fs::path& record,
+            double& firstFrameMs) {
+  std::error_code ec;
+  fs::remove(record, ec);
+  const auto launched = std::chrono::steady_clock::now();
   std::fflush(stdout);  // or the child prints it again
   const pid_t pid = fork();
   if (pid < 0) return false;
@@ -66,10 +77,32 @@ bool Launch(const std::vector<std::string>& args, const fs::path& folder) {
     execv(argv[0], argv.data());
     _exit(127);
   }
+  // The game writes its first line out at once: watched every half a
+  // millisecond, its moment is known to about that.
+  firstFrameMs = -1;
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  while (true) {
+    const pid_t ended = waitpid(pid, &status, firstFrameMs < 0 ? WNOHANG : 0);
+    if (ended == pid) break;
+    if (ended < 0 && errno != EINTR) return false;
+    if (firstFrameMs < 0) {
+      std::ifstream in(record);
+      std::string line;
+      if (std::getline(in, line) && !in.eof()) {
+        firstFrameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launched).count();
+      } else {
+        usleep(500);
+      }
+    }
   }
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void PrintSummary(const char* since, std::vector<double> times) {
+  std::sort(times.begin(), times.end());
+  const size_t n = times.size();
+  const double median = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+  std::printf("%s: median %.1f ms, worst %.1f ms over %zu launches\n", since, median, times.back(), n);
 }
 
 fs::path DefaultGame(const char* self) {
@@ -120,7 +153,7 @@ int main(int argc, char** argv) {
   char pattern[] = "/tmp/launch_times.XXXXXX";
   if (!mkdtemp(pattern)) return Fail(std::string("cannot make a work folder: ") + std::strerror(errno));
   const fs::path work = pattern;
-  std::vector<double> times;
+  std::vector<double> sinceLaunch, sinceStart;
   std::string failure;
   for (int run = 0; run < runs && failure.empty(); ++run) {
     const fs::path folder = fresh ? work / ("launch" + std::to_string(run)) : work / "shared";
@@ -130,22 +163,22 @@ int main(int argc, char** argv) {
                                   "--frame-times", record.string()};
     if (!scene.empty()) args.insert(args.end(), {"--scene", scene});
     args.insert(args.end(), extra.begin(), extra.end());
-    const bool ended = Launch(args, folder);
-    const double ms = FirstFrameMs(record);
-    if (!ended || ms < 0) {
+    double launchMs = -1;
+    const bool ended = Launch(args, folder, record, launchMs);
+    const double startMs = FirstFrameMs(record);
+    if (!ended || launchMs < 0 || startMs < 0) {
       failure = "launch " + std::to_string(run + 1) + " failed; its output: " + (folder / "game.log").string();
       break;
     }
-    times.push_back(ms);
-    std::printf("launch %d: first frame at %.1f ms\n", run + 1, ms);
+    sinceLaunch.push_back(launchMs);
+    sinceStart.push_back(startMs);
+    std::printf("launch %d: first frame %.1f ms after the launch, %.1f ms after the program's start\n", run + 1,
+                launchMs, startMs);
   }
   if (!failure.empty()) return Fail(failure);
   std::error_code ec;
   fs::remove_all(work, ec);
-  std::vector<double> sorted = times;
-  std::sort(sorted.begin(), sorted.end());
-  const size_t n = sorted.size();
-  const double median = n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
-  std::printf("median %.1f ms, worst %.1f ms over %zu launches\n", median, sorted.back(), n);
+  PrintSummary("after the launch", sinceLaunch);
+  PrintSummary("after the program's start", sinceStart);
   return 0;
 }
