@@ -33,6 +33,10 @@ class SceneManager {
   // counts at most one more as ready (they give the progress its steps). A
   // direct load starts them once the scene is built, ahead of need.
   static void Register(const std::string& name, Builder builder, std::vector<std::string> preload = {});
+  // The same with the list asked for each time the scene loads (a scene
+  // whose pictures depend on the player's progress).
+  using PreloadList = std::function<std::vector<std::string>()>;
+  static void RegisterPreloading(const std::string& name, Builder builder, PreloadList preload);
   static bool Has(const std::string& name);
   static std::vector<std::string> Names();
 

@@ -135,7 +135,7 @@ void BuildBluetoothNormalModeScene() { BuildBluetoothScene(TrafficWay::Oncoming,
 void BuildBluetoothInverseModeScene() { BuildBluetoothScene(TrafficWay::PlayersWay, kNarrowLanes); }
 
 std::vector<std::string> BluetoothScenePictures() {
-  std::vector<std::string> pictures = run_parts::RoadPictures(true);
+  std::vector<std::string> pictures = run_parts::RoadPictures(std::nullopt);
   for (const std::string& picture : run_parts::PopulationPictures()) pictures.push_back(picture);
   pictures.push_back(kit::SpritePath("effects", "player_ring"));
   pictures.push_back(kit::SpritePath("scenery", "verge"));

@@ -1,6 +1,7 @@
 // The road of the run: the ring of pieces and the pictures of its four
 // picture sets (three lanes, the widening, four lanes), each piece a stack
 // of the one-tile road art.
+#include <optional>
 #include <string>
 
 #include "platform/render/Sprite.h"
@@ -63,14 +64,15 @@ std::vector<Vector3> Positions(const std::array<float, layout::kPositions>& xs) 
 
 }  // namespace
 
-std::vector<std::string> RoadPictures(bool fourLaneOnly) {
+std::vector<std::string> RoadPictures(std::optional<int> threeLaneSet) {
   std::vector<std::string> pictures;
-  for (int set = 0; set < kPictureSets; ++set) {
-    pictures.push_back(TilePath("4lanes", set));
-    if (fourLaneOnly) continue;
+  if (threeLaneSet) {
+    // A stored set out of range starts the road on set 0 (TestMovement).
+    const int set = *threeLaneSet >= 0 && *threeLaneSet < kPictureSets ? *threeLaneSet : 0;
     pictures.push_back(TilePath("3lanes", set));
     pictures.push_back(TilePath("3to4", set));
   }
+  for (int set = 0; set < kPictureSets; ++set) pictures.push_back(TilePath("4lanes", set));
   return pictures;
 }
 
