@@ -1,0 +1,45 @@
+// The launch timer on the real game, drawn offscreen.
+#include <gmock/gmock.h>
+
+#include "support/RunGame.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+
+GameRun LaunchTimes(const std::string& args) {
+  return RunCommand("SDL_VIDEODRIVER=offscreen " + std::string(LAUNCH_TIMES_BINARY) + " " + args);
+}
+
+TEST(LaunchTimes, TimesEveryLaunchAndGivesTheMedians) {
+  const GameRun run = LaunchTimes("--runs 2 --game " + std::string(TARMACRUSH_BINARY));
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_THAT(run.output, HasSubstr("launch 2: first frame "));
+  EXPECT_THAT(run.output, HasSubstr("after the launch: median "));
+  EXPECT_THAT(run.output, HasSubstr("after the program's start: median "));
+  EXPECT_THAT(run.output, HasSubstr("over 2 launches"));
+}
+
+TEST(LaunchTimes, RefusesWhatItCannotDo) {
+  const struct {
+    std::string args;
+    std::string message;
+  } cases[] = {
+      {"--runs 0", "--runs expects"},
+      {"--runs", "--runs expects"},
+      {"--scene", "--scene expects"},
+      {"--game /nonexistent/tarmacrush", "cannot run /nonexistent/tarmacrush"},
+      {"--what", "unexpected argument '--what'"},
+      {"--game " + std::string(TARMACRUSH_BINARY) + " --runs 1 --scene Nowhere", "launch 1 failed"},
+  };
+  for (const auto& c : cases) {
+    const GameRun run = LaunchTimes(c.args);
+    EXPECT_EQ(run.exitCode, 2) << c.args;
+    EXPECT_THAT(run.output, HasSubstr(c.message)) << c.args;
+  }
+  const GameRun help = LaunchTimes("--help");
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_THAT(help.output, HasSubstr("median"));
+}
+
+}  // namespace
