@@ -14,9 +14,7 @@
 
 #include <httplib.h>
 #include <libpq-fe.h>
-#include <signal.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,6 +31,7 @@
 
 #include "storage/Engine.h"
 #include "storage/Schema.h"
+#include "support/ServerProcess.h"
 
 namespace {
 
@@ -83,37 +82,11 @@ double RawSqliteUpserts(const std::string& path, double seconds) {
 
 // --- the server ------------------------------------------------------------
 
-class Server {
+// The backend under measurement, its log discarded.
+class Server : public test_support::ServerProcess {
  public:
-  Server(const std::string& binary, const std::string& db) {
-    int fds[2];
-    if (pipe(fds) != 0) throw std::runtime_error("pipe");
-    pid_ = fork();
-    if (pid_ == 0) {
-      dup2(fds[1], 1);
-      freopen("/dev/null", "w", stderr);
-      close(fds[0]);
-      execl(binary.c_str(), binary.c_str(), "--listen", "127.0.0.1:0", "--db", db.c_str(),
-            "--threads", "256", "--readers", "16", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    std::string line;
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n') line.push_back(c);
-    close(fds[0]);
-    if (line.rfind("listening on ", 0) != 0) throw std::runtime_error("the backend did not start");
-    port_ = std::stoi(line.substr(line.rfind(':') + 1));
-  }
-  ~Server() {
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
-  int port() const { return port_; }
-
- private:
-  pid_t pid_ = -1;
-  int port_ = 0;
+  Server(const std::string& binary, const std::string& db)
+      : ServerProcess(binary, {"--listen", "127.0.0.1:0", "--db", db, "--threads", "256", "--readers", "16"}) {}
 };
 
 httplib::Headers Headers(const std::string& token = "") {

@@ -15,11 +15,6 @@
 // side by side).
 
 #include <enet/enet.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -33,6 +28,7 @@
 #include <vector>
 
 #include "protocol/Codec.h"
+#include "support/ServerProcess.h"
 
 namespace {
 
@@ -44,33 +40,12 @@ std::int64_t NowNs() {
 
 const char* serverBinary = TARMACRUSH_ROOMS_BINARY;
 
+// The room server under measurement, its log on the bench's standard error.
 struct Server {
-  pid_t pid = -1;
-  int port = 0;
-  Server() {
-    int fds[2];
-    if (pipe(fds) != 0) throw std::runtime_error("pipe");
-    pid = fork();
-    if (pid == 0) {
-      dup2(fds[1], STDOUT_FILENO);
-      close(fds[0]);
-      execl(serverBinary, serverBinary, "--listen", "127.0.0.1:0", "--max-players", "4079",
-            static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    std::string line;
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n') line.push_back(c);
-    close(fds[0]);
-    if (line.rfind("listening on ", 0) != 0) throw std::runtime_error("the room server did not start");
-    port = std::stoi(line.substr(line.rfind(':') + 1));
-  }
-  ~Server() {
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-  }
-  bool Alive() const { return kill(pid, 0) == 0; }
+  test_support::ServerProcess process{serverBinary, {"--listen", "127.0.0.1:0", "--max-players", "4079"},
+                                      test_support::kOwnStderr};
+  int port = process.port();
+  bool Alive() const { return process.running(); }
 };
 
 void SendTo(ENetPeer* peer, const std::string& bytes) {

@@ -1,98 +1,53 @@
 #include "support/BackendProcess.h"
 
 #include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace backend_test {
 namespace {
 
-// Starts the binary with stdout on a pipe and stderr in `logFile`, or
-// nowhere (BACKEND_TEST_LOG set: on the test's own standard error).
-pid_t Spawn(const std::vector<std::string>& args, int& readEnd, const std::string& logFile = "") {
-  int fds[2];
-  if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
-  pid_t pid = fork();
-  if (pid < 0) throw std::runtime_error("fork failed");
-  if (pid == 0) {
-    dup2(fds[1], STDOUT_FILENO);
-    int log = open(logFile.empty() ? "/dev/null" : logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (!logFile.empty() || !getenv("BACKEND_TEST_LOG")) dup2(log, STDERR_FILENO);
-    close(fds[0]);
-    close(fds[1]);
-    std::vector<char*> argv;
-    for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  close(fds[1]);
-  readEnd = fds[0];
-  return pid;
-}
-
 std::vector<std::string> Arguments(const std::string& db, std::vector<std::string> args) {
-  std::vector<std::string> all{TARMACRUSH_BACKEND_BINARY, "--db", db};
+  std::vector<std::string> all{"--db", db};
   all.insert(all.end(), args.begin(), args.end());
   return all;
 }
 
-}  // namespace
-
-BackendProcess::BackendProcess(const std::string& db, std::vector<std::string> extra, const std::string& logFile) {
+std::vector<std::string> ServerArguments(const std::string& db, std::vector<std::string> extra) {
   std::vector<std::string> args = Arguments(db, {"--listen", "127.0.0.1:0", "--threads", "32"});
   args.insert(args.end(), extra.begin(), extra.end());
-  int out = -1;
-  pid_ = Spawn(args, out, logFile);
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (firstLine_.find('\n') == std::string::npos) {
-    int left = static_cast<int>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count());
-    pollfd pfd{out, POLLIN, 0};
-    char c = 0;
-    if (left <= 0 || poll(&pfd, 1, left) <= 0 || read(out, &c, 1) != 1) {
-      close(out);
-      Kill();
-      throw std::runtime_error("the backend did not start: \"" + firstLine_ + "\"");
-    }
-    firstLine_.push_back(c);
-  }
-  close(out);  // the server writes nothing else on standard output
-  firstLine_.pop_back();
-  port_ = std::stoi(firstLine_.substr(firstLine_.rfind(':') + 1));
+  return args;
 }
 
-BackendProcess::~BackendProcess() {
-  if (pid_ > 0) Kill();
+std::string LogFile(const std::string& logFile) {
+  if (!logFile.empty()) return logFile;
+  return std::getenv("BACKEND_TEST_LOG") ? test_support::kOwnStderr : test_support::kDiscardStderr;
 }
 
-int BackendProcess::Stop() {
-  kill(pid_, SIGTERM);
-  int status = 0;
-  waitpid(pid_, &status, 0);
-  pid_ = -1;
-  return status;
-}
+}  // namespace
 
-void BackendProcess::Kill() {
-  if (pid_ <= 0) return;
-  kill(pid_, SIGKILL);
-  waitpid(pid_, nullptr, 0);
-  pid_ = -1;
-}
+BackendProcess::BackendProcess(const std::string& db, std::vector<std::string> extra, const std::string& logFile)
+    : ServerProcess(TARMACRUSH_BACKEND_BINARY, ServerArguments(db, std::move(extra)), LogFile(logFile)) {}
 
 CommandResult RunBackendCommand(const std::string& db, std::vector<std::string> args) {
-  int out = -1;
-  pid_t pid = Spawn(Arguments(db, std::move(args)), out);
+  int out[2];
+  if (pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  const int log = std::getenv("BACKEND_TEST_LOG") ? -1 : open("/dev/null", O_WRONLY | O_CLOEXEC);
+  int failed = 0;
+  const pid_t pid = test_support::SpawnChild(TARMACRUSH_BACKEND_BINARY, Arguments(db, std::move(args)), out[1], log, failed);
+  close(out[1]);
+  if (log >= 0) close(log);
   CommandResult result;
+  if (pid < 0) {
+    close(out[0]);
+    return result;
+  }
   char buffer[4096];
-  for (ssize_t n; (n = read(out, buffer, sizeof buffer)) > 0;) result.out.append(buffer, n);
-  close(out);
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) result.out.append(buffer, n);
+  close(out[0]);
   int status = 0;
   waitpid(pid, &status, 0);
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -3,36 +3,22 @@
 // It is stopped by its process id when the object goes, even when the
 // test failed.
 
-#include <sys/types.h>
-
 #include <string>
 #include <vector>
 
+#include "support/ServerProcess.h"
+
 namespace backend_test {
 
-class BackendProcess {
+class BackendProcess : public test_support::ServerProcess {
  public:
   // Starts the server with `--listen 127.0.0.1:0 --db DB` and `extra`
   // arguments, and waits for its "listening on" line. Its log (standard
-  // error) goes to `logFile`, or nowhere.
+  // error) goes to `logFile`, or nowhere (with BACKEND_TEST_LOG set, to the
+  // test's own standard error).
   BackendProcess(const std::string& db, std::vector<std::string> extra = {}, const std::string& logFile = "");
-  ~BackendProcess();
-  BackendProcess(const BackendProcess&) = delete;
-  BackendProcess& operator=(const BackendProcess&) = delete;
 
-  int port() const { return port_; }
-  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
-  const std::string& firstLine() const { return firstLine_; }
-
-  // SIGTERM, then waits; returns the exit status.
-  int Stop();
-  // SIGKILL: the process gets no chance to tidy up.
-  void Kill();
-
- private:
-  pid_t pid_ = -1;
-  int port_ = 0;
-  std::string firstLine_;
+  std::string url() const { return "http://" + host() + ":" + std::to_string(port()); }
 };
 
 // Runs the server binary with `args` to its end; returns its exit status

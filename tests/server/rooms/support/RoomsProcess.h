@@ -3,33 +3,19 @@
 // is stopped by its process id when the object goes, even when the test
 // failed.
 
-#include <sys/types.h>
-
 #include <string>
 #include <vector>
 
+#include "support/ServerProcess.h"
+
 namespace rooms_test {
 
-class RoomsProcess {
+class RoomsProcess : public test_support::ServerProcess {
  public:
   // Starts the server with `--listen 127.0.0.1:0` and `extra` arguments and
-  // waits for its "listening on" line.
+  // waits for its "listening on" line. Its log goes nowhere, or with
+  // ROOMS_TEST_LOG set to the test's own standard error.
   explicit RoomsProcess(std::vector<std::string> extra = {});
-  ~RoomsProcess();
-  RoomsProcess(const RoomsProcess&) = delete;
-  RoomsProcess& operator=(const RoomsProcess&) = delete;
-
-  int port() const { return port_; }
-  pid_t pid() const { return pid_; }
-  const std::string& firstLine() const { return firstLine_; }
-
-  // SIGTERM, then waits; returns the exit status as waitpid gives it.
-  int Stop();
-
- private:
-  pid_t pid_ = -1;
-  int port_ = 0;
-  std::string firstLine_;
 };
 
 }  // namespace rooms_test
