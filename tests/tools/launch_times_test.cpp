@@ -1,6 +1,7 @@
 // The launch timer on the real game, drawn offscreen.
 #include <gmock/gmock.h>
 
+#include "ToolRefusals.h"
 #include "support/RunGame.h"
 
 namespace {
@@ -21,25 +22,17 @@ TEST(LaunchTimes, TimesEveryLaunchAndGivesTheMedians) {
 }
 
 TEST(LaunchTimes, RefusesWhatItCannotDo) {
-  const struct {
-    std::string args;
-    std::string message;
-  } cases[] = {
-      {"--runs 0", "--runs expects"},
-      {"--runs", "--runs expects"},
-      {"--scene", "--scene expects"},
-      {"--game /nonexistent/tarmacrush", "cannot run /nonexistent/tarmacrush"},
-      {"--what", "unexpected argument '--what'"},
-      {"--game " + std::string(TARMACRUSH_BINARY) + " --runs 1 --scene Nowhere", "launch 1 failed"},
-  };
-  for (const auto& c : cases) {
-    const GameRun run = LaunchTimes(c.args);
-    EXPECT_EQ(run.exitCode, 2) << c.args;
-    EXPECT_THAT(run.output, HasSubstr(c.message)) << c.args;
-  }
-  const GameRun help = LaunchTimes("--help");
-  EXPECT_EQ(help.exitCode, 0);
-  EXPECT_THAT(help.output, HasSubstr("median"));
+  const std::string game = std::string(TARMACRUSH_BINARY);
+  ExpectRefusalsAndHelp(LaunchTimes,
+                        {
+                            {"--runs 0", "--runs expects"},
+                            {"--runs", "--runs expects"},
+                            {"--scene", "--scene expects"},
+                            {"--game /nonexistent/tarmacrush", "cannot run /nonexistent/tarmacrush"},
+                            {"--what", "unexpected argument '--what'"},
+                            {"--game " + game + " --runs 1 --scene Nowhere", "launch 1 failed"},
+                        },
+                        "median");
 }
 
 }  // namespace
