@@ -126,6 +126,44 @@ TEST_F(TextureCacheTest, PastTheBudgetOnlyPicturesLeftUndrawnAreLetGo) {
   EXPECT_TRUE(cache->Get(*big, 2600, 2600)) << "drawn again, it comes back";
 }
 
+TEST_F(TextureCacheTest, LargePictureIsRasterisedAtTheWholePixelsItIsDrawn) {
+  const fs::path dir = fs::path(::testing::TempDir()) / "texture_cache_exact";
+  fs::create_directories(dir / "sprites");
+  // 1100 x 1000 pixels, like a road tile.
+  std::ofstream(dir / "sprites/tile.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="1100" height="1000">)"
+                                          << R"(<rect width="1100" height="1000" fill="#336699"/></svg>)";
+  UseAssets(dir);
+  const SpritePtr tile = Sprite::Load("sprites/tile.svg");
+  ASSERT_TRUE(tile);
+  struct Case {
+    float drawnWidth, drawnHeight;
+    int width, height;
+  };
+  for (const Case c : {Case{634.4f, 586.5f, 635, 587}, Case{550, 500, 550, 500}, Case{700.0004f, 636.2f, 700, 637}}) {
+    ASSERT_TRUE(cache->Get(*tile, c.drawnWidth, c.drawnHeight));
+    cache->WaitForWorkers();
+    SDL_Texture* texture = cache->Get(*tile, c.drawnWidth, c.drawnHeight);
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, c.width) << c.drawnWidth << " x " << c.drawnHeight;
+    EXPECT_EQ(h, c.height) << c.drawnWidth << " x " << c.drawnHeight;
+  }
+}
+
+TEST_F(TextureCacheTest, OnlyOpaquePicturesAtFullAlphaAreCopiedWithoutBlending) {
+  const SpritePtr blue = Sprite::Load("sprites/blue.svg");  // a square filled to its edges
+  const SpritePtr coin = Sprite::Load("sprites/coin.svg");  // round, clear corners
+  ASSERT_TRUE(blue && coin);
+  SDL_Texture* opaque = cache->Get(*blue, 100, 100);
+  SDL_Texture* round = cache->Get(*coin, 64, 64);
+  EXPECT_EQ(sdl::TextureCache::BlendFor(opaque, 255), SDL_BLENDMODE_NONE);
+  EXPECT_EQ(sdl::TextureCache::BlendFor(opaque, 254), SDL_BLENDMODE_BLEND) << "a fading picture blends";
+  EXPECT_EQ(sdl::TextureCache::BlendFor(round, 255), SDL_BLENDMODE_BLEND);
+  SDL_BlendMode own = SDL_BLENDMODE_NONE;
+  SDL_GetTextureBlendMode(opaque, &own);
+  EXPECT_EQ(own, SDL_BLENDMODE_BLEND) << "drawers that do not ask keep blending";
+}
+
 TEST_F(TextureCacheTest, PngIsDecodedOnceWhateverItsDrawnSize) {
   const fs::path dir = fs::path(::testing::TempDir()) / "texture_cache_png";
   fs::create_directories(dir);

@@ -21,10 +21,6 @@ namespace engine::sdl {
 namespace {
 constexpr int kSmallestOctave = -4;  // 1/16 of the picture's own size
 constexpr int kLargestOctave = 3;    // 8 times it
-// Pictures larger than this at their own size (the road tiles) are sized
-// in quarter octaves: their textures are big, and a half octave of spare
-// size would cost them up to twice the memory.
-constexpr long kFinePixels = 1'000'000;
 // The height of the screen the art is drawn for.
 constexpr float kReferenceHeight = 1920;
 // Pixels of finished pictures made into textures in one frame: more wait
@@ -36,11 +32,51 @@ bool HasExtension(const std::string& path, const char* extension) {
   return path.size() >= n && SDL_strcasecmp(path.c_str() + path.size() - n, extension) == 0;
 }
 
-int StepsPerOctave(const Sprite& sprite) {
-  return static_cast<long>(sprite.width) * sprite.height > kFinePixels ? 4 : 2;
+constexpr int kStepsPerOctave = 2;
+
+// Pictures of more than a million pixels at their own size (the road tiles) are
+// rasterised at exactly the whole pixels they are drawn at, so SDL copies
+// them unscaled: a scaled copy of one costs the frame a temporary buffer of
+// its drawn size and a pass of filtering. Their "step" is the texture's size.
+bool IsExact(const Sprite& sprite) {
+  return static_cast<long>(sprite.width) * sprite.height > 1'000'000;
+}
+constexpr int kExactHeightBits = 15;
+int ExactStep(int width, int height) { return (width << kExactHeightBits) | height; }
+// Half-octave steps stay far below the smallest exact one (a pixel wide).
+bool IsExactKey(const std::pair<std::string, int>& key) { return key.second >= (1 << kExactHeightBits); }
+SDL_Point ExactSize(int step) { return {step >> kExactHeightBits, step & ((1 << kExactHeightBits) - 1)}; }
+
+// A texture's alpha can be skipped when every pixel is opaque (the road
+// tiles): an opaque texture drawn at full alpha is copied, not blended.
+bool IsOpaque(SDL_Surface* surface) {
+  if (surface->format->Amask == 0) return true;
+  if (SDL_LockSurface(surface) != 0) return false;
+  const Uint32 mask = surface->format->Amask;
+  bool opaque = true;
+  for (int y = 0; opaque && y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      if ((row[x] & mask) != mask) {
+        opaque = false;
+        break;
+      }
+    }
+  }
+  SDL_UnlockSurface(surface);
+  return opaque;
 }
 
-// The step (a half or quarter octave) at or above `scale`.
+// Marks an opaque picture on its surface, for Upload.
+SDL_Surface* MarkOpacity(SDL_Surface* surface) {
+  if (surface && surface->format->BytesPerPixel == 4 && IsOpaque(surface)) {
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+  }
+  return surface;
+}
+int kOpaqueMark;  // the user data of opaque textures
+
+// The step (a half octave) at or above `scale`.
 int StepFor(float scale, int perOctave) {
   if (!(scale > 0)) return 0;
   const int step = static_cast<int>(std::ceil(std::log2(scale) * perOctave - 1e-4));
@@ -64,7 +100,7 @@ SDL_Surface* Decode(const std::string& path, bool svg, int width, int height, st
     SDL_RWclose(rw);
   }
   if (!surface) error = "Texture: cannot decode assets/" + path + ": " + IMG_GetError();
-  return surface;
+  return MarkOpacity(surface);
 }
 
 int WorkerCount() {
@@ -133,12 +169,20 @@ void TextureCache::Keep(const Key& key, SDL_Texture* texture) {
   bytes_ += bytes;
 }
 
+bool TextureCache::SizeInWork(const std::string& path) const {
+  const auto it = requested_.lower_bound({path, INT32_MIN});
+  return it != requested_.end() && it->first == path;
+}
+
 // A size not drawn for a while, of a picture drawn at another size since:
-// it was a stand-in, or the picture is drawn larger or smaller now.
+// it was a stand-in, or the picture is drawn larger or smaller now. Sizes
+// of exact pictures go in the frame after they were replaced: one resized
+// for a while would otherwise keep a big texture per size.
 void TextureCache::LetGoReplacedSizes() {
   for (auto it = textures_.begin(); it != textures_.end();) {
     const auto next = std::next(it);
-    const bool idle = frame_ - it->second.lastDrawn >= kIdleFrames;
+    const uint64_t idleFor = IsExactKey(it->first) ? 1 : kIdleFrames;
+    const bool idle = frame_ - it->second.lastDrawn >= idleFor;
     bool replaced = false;
     for (auto other = textures_.lower_bound({it->first.first, INT32_MIN});
          idle && other != textures_.end() && other->first.first == it->first.first; ++other) {
@@ -154,7 +198,8 @@ void TextureCache::LetGoReplacedSizes() {
 }
 
 SDL_Point TextureCache::SizeAt(const Sprite& sprite, int step) const {
-  double scale = std::pow(2.0, static_cast<double>(step) / StepsPerOctave(sprite));
+  if (IsExact(sprite)) return ExactSize(step);
+  double scale = std::pow(2.0, static_cast<double>(step) / kStepsPerOctave);
   const int longest = std::max(sprite.width, sprite.height);
   scale = std::min(scale, static_cast<double>(maxTextureSide_) / longest);
   return {std::max(1, static_cast<int>(std::lround(sprite.width * scale))),
@@ -163,12 +208,26 @@ SDL_Point TextureCache::SizeAt(const Sprite& sprite, int step) const {
 
 void TextureCache::Request(const Sprite& sprite, int step) {
   const Key key{sprite.path, step};
-  if (textures_.count(key) || !requested_.insert(key).second) return;
+  if (textures_.count(key) || requested_.count(key)) return;
+  // A picture drawn at exact sizes, resized frame after frame, waits for
+  // its size in work before asking for the newest.
+  if (IsExact(sprite) && SizeInWork(sprite.path)) return;
+  requested_.insert(key);
   const SDL_Point size = SizeAt(sprite, step);
   const bool svg = HasExtension(sprite.path, ".svg");
   workers_.Submit(key, [path = sprite.path, svg, size](std::string& error) {
     return Decode(path, svg, size.x, size.y, error);
   });
+}
+
+int TextureCache::ExactStepFor(float drawnWidth, float drawnHeight) const {
+  // Rounded up: tiles drawn edge to edge then meet or overlap by a pixel,
+  // never leave a gap.
+  auto side = [&](float drawn) {
+    const float whole = std::ceil(drawn - 1e-3f);
+    return whole >= 1 ? std::min(static_cast<int>(whole), maxTextureSide_) : 1;
+  };
+  return ExactStep(side(drawnWidth), side(drawnHeight));
 }
 
 std::map<TextureCache::Key, TextureCache::Entry>::iterator TextureCache::OtherSize(const std::string& path,
@@ -185,9 +244,11 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, float drawnWidth, float dra
   if (!sprite.tiles.empty() || failed_.count(sprite.path) || sprite.width <= 0 || sprite.height <= 0) return nullptr;
   const bool svg = HasExtension(sprite.path, ".svg");
   int step = 0;
-  if (svg) {
+  if (svg && IsExact(sprite)) {
+    step = ExactStepFor(drawnWidth, drawnHeight);
+  } else if (svg) {
     const float scale = std::max(drawnWidth / static_cast<float>(sprite.width), drawnHeight / static_cast<float>(sprite.height));
-    step = StepFor(scale, StepsPerOctave(sprite));
+    step = StepFor(scale, kStepsPerOctave);
   }
   const Key key{sprite.path, step};
   if (auto it = textures_.find(key); it != textures_.end()) {
@@ -230,7 +291,12 @@ bool TextureCache::Preload(const std::string& path) {
   const SpritePtr sprite = Sprite::Load(path);
   if (!sprite || failed_.count(path)) return true;
   const float scale = static_cast<float>(Screen::height()) / kReferenceHeight;
-  const int step = HasExtension(path, ".svg") ? StepFor(scale, StepsPerOctave(*sprite)) : 0;
+  int step = 0;
+  if (HasExtension(path, ".svg") && IsExact(*sprite)) {
+    step = ExactStepFor(static_cast<float>(sprite->width) * scale, static_cast<float>(sprite->height) * scale);
+  } else if (HasExtension(path, ".svg")) {
+    step = StepFor(scale, kStepsPerOctave);
+  }
   if (OtherSize(path, step) != textures_.end()) return true;
   Request(*sprite, step);
   return false;
@@ -247,15 +313,23 @@ SDL_Texture* TextureCache::LoadEncoded(const Sprite& sprite) {
 }
 
 SDL_Texture* TextureCache::Upload(SDL_Surface* surface, const std::string& name) {
+  SDL_BlendMode surfaceBlend = SDL_BLENDMODE_BLEND;
+  SDL_GetSurfaceBlendMode(surface, &surfaceBlend);
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_FreeSurface(surface);
   if (!texture) {
     Debug::LogError("Texture: cannot upload " + name + ": " + SDL_GetError());
     return nullptr;
   }
+  // Blended unless a drawer knows better (BlendFor): a faded opaque picture still blends.
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  if (surfaceBlend == SDL_BLENDMODE_NONE) SDL_SetTextureUserData(texture, &kOpaqueMark);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   return texture;
+}
+
+SDL_BlendMode TextureCache::BlendFor(SDL_Texture* texture, Uint8 alpha) {
+  return alpha == 255 && SDL_GetTextureUserData(texture) == &kOpaqueMark ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
 }  // namespace engine::sdl

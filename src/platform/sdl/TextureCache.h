@@ -3,7 +3,8 @@
 // rasterised at the size it is drawn, rounded up to the next half octave of
 // its own size (0.5x, 0.71x, 1x, 1.41x, 2x, ...), so it stays sharp at any
 // scale without being rasterised again for every small change. Pictures of
-// more than a million pixels (the road tiles) go by quarter octaves.
+// more than a million pixels (the road tiles) are rasterised at the whole
+// pixels they are drawn at (rounded up), so they are copied unscaled.
 //
 // Preloading decodes pictures on worker threads at the size this screen
 // usually draws them. A picture drawn at a size not yet rasterised, while
@@ -57,6 +58,11 @@ class TextureCache {
   // Waits until the workers have finished everything asked of them (tests).
   void WaitForWorkers();
 
+  // How to draw a texture of this cache at `alpha`: copied when its picture
+  // is opaque and drawn at full alpha, else blended. Textures keep blending
+  // as their own mode.
+  static SDL_BlendMode BlendFor(SDL_Texture* texture, Uint8 alpha);
+
   static constexpr size_t kBudgetBytes = 24u << 20;
   static constexpr uint64_t kIdleFrames = 120;  // two seconds at 60 frames a second
 
@@ -70,6 +76,8 @@ class TextureCache {
 
   // The texture's size for `step` of `sprite`.
   SDL_Point SizeAt(const Sprite& sprite, int step) const;
+  // The step of a picture rasterised at exactly the size it is drawn.
+  int ExactStepFor(float drawnWidth, float drawnHeight) const;
   // Asks a worker for the picture at `step`, unless it is asked for already.
   void Request(const Sprite& sprite, int step);
   void Collect();
@@ -77,6 +85,8 @@ class TextureCache {
   // A kept size of the picture other than `step`, the nearest; or end().
   std::map<Key, Entry>::iterator OtherSize(const std::string& path, int step);
   void LetGoReplacedSizes();
+  // True while a worker rasterises some size of the picture.
+  bool SizeInWork(const std::string& path) const;
   // A downloaded picture, from the bytes the sprite carries.
   SDL_Texture* LoadEncoded(const Sprite& sprite);
   // Makes a texture of the surface and frees the surface.

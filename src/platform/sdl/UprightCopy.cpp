@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/TextureCache.h"
+
 namespace engine::sdl {
 
 void DrawUpright(SDL_Renderer* renderer, SDL_Texture* texture, const Parallelogram& quad,
@@ -12,6 +14,7 @@ void DrawUpright(SDL_Renderer* renderer, SDL_Texture* texture, const Parallelogr
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_SetTextureBlendMode(texture, TextureCache::BlendFor(texture, color.a));
   } else {
     SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
   }
@@ -21,7 +24,7 @@ void DrawUpright(SDL_Renderer* renderer, SDL_Texture* texture, const Parallelogr
     // their edge, where SDL's software renderer would cut position and size
     // apart and leave a gap of a pixel.
     const float left = std::round(std::min(a.x, b.x)), top = std::round(std::min(a.y, b.y));
-    const SDL_FRect dst{left, top, std::round(std::max(a.x, b.x)) - left, std::round(std::max(a.y, b.y)) - top};
+    SDL_FRect dst{left, top, std::round(std::max(a.x, b.x)) - left, std::round(std::max(a.y, b.y)) - top};
     if (dst.w <= 0 || dst.h <= 0) continue;
     if (!texture) {
       SDL_RenderFillRectF(renderer, &dst);
@@ -33,12 +36,20 @@ void DrawUpright(SDL_Renderer* renderer, SDL_Texture* texture, const Parallelogr
     const int y1 = static_cast<int>(std::lround(std::max(p.y0, p.y1) * th));
     if (x1 <= x0 || y1 <= y0) continue;
     const SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
+    // A picture rasterised for this size (rounded up) is copied unscaled:
+    // SDL's software renderer scales through a temporary buffer.
+    const float wider = static_cast<float>(src.w) - dst.w, taller = static_cast<float>(src.h) - dst.h;
+    if (wider >= 0 && wider <= 1 && taller >= 0 && taller <= 1) {
+      dst.w = static_cast<float>(src.w);
+      dst.h = static_cast<float>(src.h);
+    }
     // The picture runs the other way from the screen along a mirrored axis.
     int flip = SDL_FLIP_NONE;
     if ((p.u1 > p.u0) != (b.x > a.x)) flip |= SDL_FLIP_HORIZONTAL;
     if ((p.y1 > p.y0) != (b.y > a.y)) flip |= SDL_FLIP_VERTICAL;
     SDL_RenderCopyExF(renderer, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
   }
+  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace engine::sdl
