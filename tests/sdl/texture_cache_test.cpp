@@ -139,7 +139,7 @@ TEST_F(TextureCacheTest, LargePictureIsRasterisedAtTheWholePixelsItIsDrawn) {
     float drawnWidth, drawnHeight;
     int width, height;
   };
-  for (const Case c : {Case{634.4f, 586.5f, 635, 587}, Case{550, 500, 550, 500}, Case{700.0004f, 636.2f, 700, 637}}) {
+  for (const Case c : {Case{634.4f, 576.7f, 635, 577}, Case{550, 500, 550, 500}, Case{700.0004f, 636.37f, 700, 637}}) {
     ASSERT_TRUE(cache->Get(*tile, c.drawnWidth, c.drawnHeight));
     cache->WaitForWorkers();
     SDL_Texture* texture = cache->Get(*tile, c.drawnWidth, c.drawnHeight);

@@ -32,7 +32,6 @@ bool HasExtension(const std::string& path, const char* extension) {
   return path.size() >= n && SDL_strcasecmp(path.c_str() + path.size() - n, extension) == 0;
 }
 
-constexpr int kStepsPerOctave = 2;
 
 // Pictures of more than a million pixels at their own size (the road tiles) are
 // rasterised at exactly the whole pixels they are drawn at, so SDL copies
@@ -41,8 +40,18 @@ constexpr int kStepsPerOctave = 2;
 bool IsExact(const Sprite& sprite) {
   return static_cast<long>(sprite.width) * sprite.height > 1'000'000;
 }
+// Large pictures drawn out of their proportions go by quarter octaves:
+// their textures are big, and a half octave of spare size would cost them
+// up to twice the memory.
+int StepsPerOctave(const Sprite& sprite) { return IsExact(sprite) ? 4 : 2; }
 constexpr int kExactHeightBits = 15;
 int ExactStep(int width, int height) { return (width << kExactHeightBits) | height; }
+// The rasteriser keeps a picture's proportions, so only a picture drawn in
+// them is rasterised at its exact size; one stretched goes by half octaves.
+bool Proportional(const Sprite& sprite, float drawnWidth, float drawnHeight) {
+  const float own = static_cast<float>(sprite.width) / static_cast<float>(sprite.height);
+  return drawnHeight > 0 && std::fabs(drawnWidth / drawnHeight / own - 1) < 0.01f;
+}
 // Half-octave steps stay far below the smallest exact one (a pixel wide).
 bool IsExactKey(const std::pair<std::string, int>& key) { return key.second >= (1 << kExactHeightBits); }
 SDL_Point ExactSize(int step) { return {step >> kExactHeightBits, step & ((1 << kExactHeightBits) - 1)}; }
@@ -76,7 +85,7 @@ SDL_Surface* MarkOpacity(SDL_Surface* surface) {
 }
 int kOpaqueMark;  // the user data of opaque textures
 
-// The step (a half octave) at or above `scale`.
+// The step (a half or quarter octave) at or above `scale`.
 int StepFor(float scale, int perOctave) {
   if (!(scale > 0)) return 0;
   const int step = static_cast<int>(std::ceil(std::log2(scale) * perOctave - 1e-4));
@@ -198,8 +207,8 @@ void TextureCache::LetGoReplacedSizes() {
 }
 
 SDL_Point TextureCache::SizeAt(const Sprite& sprite, int step) const {
-  if (IsExact(sprite)) return ExactSize(step);
-  double scale = std::pow(2.0, static_cast<double>(step) / kStepsPerOctave);
+  if (IsExactKey({sprite.path, step})) return ExactSize(step);
+  double scale = std::pow(2.0, static_cast<double>(step) / StepsPerOctave(sprite));
   const int longest = std::max(sprite.width, sprite.height);
   scale = std::min(scale, static_cast<double>(maxTextureSide_) / longest);
   return {std::max(1, static_cast<int>(std::lround(sprite.width * scale))),
@@ -244,11 +253,11 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, float drawnWidth, float dra
   if (!sprite.tiles.empty() || failed_.count(sprite.path) || sprite.width <= 0 || sprite.height <= 0) return nullptr;
   const bool svg = HasExtension(sprite.path, ".svg");
   int step = 0;
-  if (svg && IsExact(sprite)) {
+  if (svg && IsExact(sprite) && Proportional(sprite, drawnWidth, drawnHeight)) {
     step = ExactStepFor(drawnWidth, drawnHeight);
   } else if (svg) {
     const float scale = std::max(drawnWidth / static_cast<float>(sprite.width), drawnHeight / static_cast<float>(sprite.height));
-    step = StepFor(scale, kStepsPerOctave);
+    step = StepFor(scale, StepsPerOctave(sprite));
   }
   const Key key{sprite.path, step};
   if (auto it = textures_.find(key); it != textures_.end()) {
@@ -295,7 +304,7 @@ bool TextureCache::Preload(const std::string& path) {
   if (HasExtension(path, ".svg") && IsExact(*sprite)) {
     step = ExactStepFor(static_cast<float>(sprite->width) * scale, static_cast<float>(sprite->height) * scale);
   } else if (HasExtension(path, ".svg")) {
-    step = StepFor(scale, kStepsPerOctave);
+    step = StepFor(scale, StepsPerOctave(*sprite));
   }
   if (OtherSize(path, step) != textures_.end()) return true;
   Request(*sprite, step);
