@@ -32,7 +32,6 @@ bool HasExtension(const std::string& path, const char* extension) {
   return path.size() >= n && SDL_strcasecmp(path.c_str() + path.size() - n, extension) == 0;
 }
 
-
 // Pictures of more than a million pixels at their own size (the road tiles) are
 // rasterised at exactly the whole pixels they are drawn at, so SDL copies
 // them unscaled: a scaled copy of one costs the frame a temporary buffer of
@@ -47,7 +46,7 @@ int StepsPerOctave(const Sprite& sprite) { return IsExact(sprite) ? 4 : 2; }
 constexpr int kExactHeightBits = 15;
 int ExactStep(int width, int height) { return (width << kExactHeightBits) | height; }
 // The rasteriser keeps a picture's proportions, so only a picture drawn in
-// them is rasterised at its exact size; one stretched goes by half octaves.
+// them is rasterised at its exact size; one stretched goes by quarter octaves.
 bool Proportional(const Sprite& sprite, float drawnWidth, float drawnHeight) {
   const float own = static_cast<float>(sprite.width) / static_cast<float>(sprite.height);
   return drawnHeight > 0 && std::fabs(drawnWidth / drawnHeight / own - 1) < 0.01f;

@@ -4,7 +4,8 @@
 // its own size (0.5x, 0.71x, 1x, 1.41x, 2x, ...), so it stays sharp at any
 // scale without being rasterised again for every small change. Pictures of
 // more than a million pixels (the road tiles) are rasterised at the whole
-// pixels they are drawn at (rounded up), so they are copied unscaled.
+// pixels they are drawn at (rounded up), so they are copied unscaled; drawn
+// out of their proportions, they go by quarter octaves.
 //
 // Preloading decodes pictures on worker threads at the size this screen
 // usually draws them. A picture drawn at a size not yet rasterised, while
