@@ -1,14 +1,17 @@
 // One frame of the single-player run, as the headless game steps it. Every
-// repetition boots a fresh run, so no state of an earlier one is measured,
-// and checks that the traffic moved in the frames it measured.
+// repetition boots a fresh run (and boots again every few hundred frames),
+// so no state of an earlier one is measured, and checks that the traffic
+// moved in the frames it measured.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <unordered_map>
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "app/GameBoot.h"
 #include "platform/core/GameObject.h"
@@ -23,6 +26,7 @@ using namespace engine;
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
+constexpr float kLateRoadPace = 100;  // units per second
 
 // Boots the run as the headless game does, with the demo driver steering,
 // and drives it for `seconds` of game time. The boot resets every registered
@@ -56,6 +60,28 @@ class Run {
 
  private:
   std::string folder_;
+};
+
+// Boots a fresh run before the first measured frame and again after every
+// `kFramesPerBoot`: a run drifts (the road speeds up, traffic thickens), so
+// one boot for all iterations would measure a later, busier road the more
+// iterations the benchmark happens to choose.
+class FreshRuns {
+ public:
+  static constexpr int kFramesPerBoot = 600;
+  FreshRuns(double seconds, std::function<void()> afterBoot) : seconds_(seconds), afterBoot_(std::move(afterBoot)) {}
+  void BeforeFrame() {
+    if (frames_++ % kFramesPerBoot != 0) return;
+    run_.reset();
+    run_.emplace(seconds_);
+    afterBoot_();
+  }
+
+ private:
+  double seconds_;
+  std::function<void()> afterBoot_;
+  std::optional<Run> run_;
+  long frames_ = 0;
 };
 
 constexpr const char* kRoadTags[] = {"Enimey_Car_Empalance", "CollectedCoin", "SpeedUpPowerUps", "Obstacles",
@@ -133,21 +159,24 @@ void SpawnEverything() {
 }
 // Steps frames (untimed) firing the spawners until the road holds `count`
 // objects. The spawners place things at the top of the road, so they are
-// spread over its length by the frames between.
+// spread down it by the frames between. They fire every frame: on the fast
+// road things leave at the bottom about a second after they come in, so a
+// slower cadence never fills the road past about 70 and the fill would run
+// on for hundreds of frames, far into the run.
 void FillRoad(size_t count) {
   for (int frame = 0; frame < 600 && RoadObjects() < count; ++frame) {
-    if (frame % 6 == 0) SpawnEverything();
+    SpawnEverything();
     Engine::Frame(kFrame);
   }
 }
 
 // A frame early in the run, on three lanes.
 void BM_NewGamePlayFrame(benchmark::State& state) {
-  Run run(20);
-  state.counters["roadObjects"] = static_cast<double>(RoadObjects());
+  FreshRuns runs(20, [&] { state.counters["roadObjects"] = static_cast<double>(RoadObjects()); });
   TrafficWatch traffic;
   for (auto _ : state) {
     state.PauseTiming();
+    runs.BeforeFrame();
     if (TrafficPositions().empty()) SpawnTraffic();
     traffic.Before();
     state.ResumeTiming();
@@ -164,12 +193,22 @@ BENCHMARK(BM_NewGamePlayFrame)->Unit(benchmark::kMicrosecond);
 // objects: the cost should grow no faster than the number of objects.
 void BM_NewGamePlayFrameWithRoadObjects(benchmark::State& state) {
   const size_t wanted = static_cast<size_t>(state.range(0));
-  Run run(45);
-  if (!TestMovement::inst || !TestMovement::inst->FourWayes) state.SkipWithError("the road is not four lanes wide");
+  FreshRuns runs(45, [&] {
+    if (!TestMovement::inst || !TestMovement::inst->FourWayes) {
+      state.SkipWithError("the road is not four lanes wide");
+      return;
+    }
+    // The pace a run reaches after about four minutes. At the early pace the
+    // things spawned frame after frame overlap at the top of the road and
+    // the overlap rules remove them, so the road never holds more than
+    // about 50.
+    TestMovement::inst->movementSpeed = std::max(TestMovement::inst->movementSpeed, kLateRoadPace);
+  });
   size_t fewest = SIZE_MAX, most = 0;
   TrafficWatch traffic;
   for (auto _ : state) {
     state.PauseTiming();
+    runs.BeforeFrame();
     if (RoadObjects() < wanted * 9 / 10) FillRoad(wanted);
     const size_t now = RoadObjects();
     fewest = std::min(fewest, now);

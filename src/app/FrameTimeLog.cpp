@@ -28,6 +28,10 @@ void FrameTimeLog::Record(std::chrono::steady_clock::duration work, std::chrono:
   using Ms = std::chrono::duration<double, std::milli>;
   using Seconds = std::chrono::duration<double>;
   std::fprintf(file_, "%.3f %.6f\n", Ms(work).count(), Seconds(presented - processStart).count());
+  if (!firstWritten_) {
+    firstWritten_ = true;
+    std::fflush(file_);
+  }
 }
 
 }  // namespace app

@@ -5,6 +5,8 @@
 // renderer has executed every command) and PRESENTED_S the moment the frame
 // was handed to the screen, in seconds since the process started. The first
 // line's second figure is the launch time; tools/frame_times summarises it.
+// The first line is written out at once, so a tool that starts the game
+// (tools/launch_times) sees when the first frame was presented.
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -27,6 +29,7 @@ class FrameTimeLog {
 
  private:
   std::FILE* file_ = nullptr;
+  bool firstWritten_ = false;
 };
 
 }  // namespace app

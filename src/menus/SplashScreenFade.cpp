@@ -15,7 +15,7 @@ Routine SplashScreenFade::Splash() {
     PlayerPrefs::SetString(keys::FirstTimePlaying_Splash, prefs::kFalse);
     if (SplashAnimation) SplashAnimation->SetActive(false);
     if (LogoSplashImage) LogoSplashImage->gameObject().SetActive(false);
-    SceneManager::LoadScene("NewGamePlay");
+    SceneManager::LoadSceneAsync("NewGamePlay");
     co_return;
   }
   if (LogoSplashImage) {
@@ -39,6 +39,8 @@ void SplashScreenFade::FadeOut() {
 
 Routine SplashScreenFade::SplashAnimationThenMenu() {
   if (SplashAnimation) SplashAnimation->SetActive(true);
+  const auto menu = SceneManager::LoadSceneAsync("MainMenu");
+  menu->allowSceneActivation = false;
   co_await WaitForSeconds(kSplashAnimationSeconds);
-  SceneManager::LoadScene("MainMenu");
+  menu->allowSceneActivation = true;
 }

@@ -2,7 +2,8 @@
 // The start scene. The first launch of an installation goes straight into
 // a run; every later launch fades the logo in (1 s) and out (1 s), shows
 // the splash animation for 3 s and opens the main menu. The fades follow
-// the time scale.
+// the time scale. Either scene is loaded asynchronously, its pictures
+// decoded behind this one, so no frame stalls on them.
 //
 // Scene data: SplashAnimation, LogoSplashImage.
 #include "platform/core/GameObject.h"

@@ -13,7 +13,7 @@ namespace scenes {
 
 void RegisterGameScenes() {
   engine::SceneManager::Register(kStartSceneName, BuildStartScene);
-  engine::SceneManager::Register("NewGamePlay", BuildNewGamePlayScene, NewGamePlayPictures());
+  engine::SceneManager::RegisterPreloading("NewGamePlay", BuildNewGamePlayScene, NewGamePlayPictures);
   engine::SceneManager::Register("GameMode1_Inverse", BuildGameMode1InverseScene, GameMode1InversePictures());
   engine::SceneManager::Register("BluetoothNormalMode", BuildBluetoothNormalModeScene, BluetoothScenePictures());
   engine::SceneManager::Register("BluetoothInverseMode", BuildBluetoothInverseModeScene, BluetoothScenePictures());

@@ -29,7 +29,11 @@ TEST(FrontDoor, TheLogoFadesInAndOutThenTheSplashAnimationRunsUntilTheMenuAtFive
   {
     MenuGame first(dir, {});
     first.Play("[]", 0.1);
-    EXPECT_EQ(MenuGame::Scene(), "NewGamePlay") << "no logo on the first launch";
+    const GameObject* logo = Active("StartCanvas/Logo");
+    EXPECT_TRUE(MenuGame::Scene() == "NewGamePlay" || !logo) << "no logo on the first launch";
+    // The run loads behind the start screen, its pictures first.
+    EXPECT_TRUE(first.PlayUntil([] { return MenuGame::Scene() == "NewGamePlay"; }, 1.0));
+    EXPECT_LT(Time::unscaledTime(), 0.6);
   }
   MenuGame game(dir, {});
   auto logoAlpha = [] { return Active("StartCanvas/Logo")->GetComponent<Image>()->color.a; };

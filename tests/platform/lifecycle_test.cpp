@@ -42,6 +42,15 @@ class Recorder : public Script<Recorder> {
   void OnDestroy() override { journal.push_back(id + ".OnDestroy"); }
 };
 
+// Fills in the frame moments through the class it derives from.
+class LoudRecorder : public ScriptBase<LoudRecorder, Recorder> {};
+
+// Fills in only the late update.
+class LateOnly : public Script<LateOnly> {
+ public:
+  void LateUpdate() override { journal.push_back("late-only.LateUpdate"); }
+};
+
 class LifecycleTest : public EngineTest {
  protected:
   void SetUp() override {
@@ -167,6 +176,44 @@ TEST_F(LifecycleTest, DestroyWithDelayWaitsForGameTime) {
   EXPECT_TRUE(ref);  // 0.95 s of game time
   RunUntil(2.05);
   EXPECT_FALSE(ref);
+}
+
+// The world calls a moment only where a class fills it in, which must not
+// lose one filled in by a base class nor change the order of the calls.
+TEST_F(LifecycleTest, FrameMomentsReachInheritedOverridesInCreationOrder) {
+  Make("a");
+  {
+    World::BuildScope build;
+    GameObject* go = GameObject::Create("b");
+    go->AddComponent<LateOnly>();
+    go->AddComponent<LoudRecorder>()->id = "b";
+  }
+  Make("c");
+  Frames(1);
+  journal.clear();
+  Frames(1);
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.FixedUpdate", "b.FixedUpdate", "c.FixedUpdate", "a.Update",
+                                               "b.Update", "c.Update", "a.LateUpdate", "late-only.LateUpdate",
+                                               "b.LateUpdate", "c.LateUpdate"}));
+}
+
+// Objects remember their component lookups; adding or destroying a component
+// must not leave a stale answer behind.
+TEST_F(LifecycleTest, ComponentLookupsFollowAddsAndDestroys) {
+  GameObject* go = GameObject::Create("o");
+  EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+  auto* loud = go->AddComponent<LoudRecorder>();
+  EXPECT_EQ(go->GetComponent<Recorder>(), loud);  // the first that is one
+  auto* plain = go->AddComponent<Recorder>();
+  EXPECT_EQ(go->GetComponent<Recorder>(), loud);
+  EXPECT_EQ(go->GetComponent<LateOnly>(), nullptr);
+  Destroy(loud);
+  Frames(1);
+  EXPECT_EQ(go->GetComponent<Recorder>(), plain);
+  EXPECT_EQ(go->GetComponent<LoudRecorder>(), nullptr);
+  auto* late = go->AddComponent<LateOnly>();
+  EXPECT_EQ(go->GetComponent<LateOnly>(), late);
+  EXPECT_EQ(go->GetComponent<MonoBehaviour>(), plain);
 }
 
 }  // namespace

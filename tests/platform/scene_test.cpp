@@ -49,6 +49,35 @@ TEST_F(SceneTest, AsyncLoadWaitsForActivation) {
   EXPECT_EQ(SceneManager::activeSceneName(), "Run");
 }
 
+TEST_F(SceneTest, PreloadsStartAtOnceAndTheSceneWaitsUntilTheyAreReady) {
+  int set = 0;
+  SceneManager::RegisterPreloading("Road", [] { GameObject::Create("RoadThing"); },
+                                   [&set] { return std::vector<std::string>{"road" + std::to_string(set), "car"}; });
+  std::vector<std::string> asked;
+  bool ready = false;
+  SceneManager::preloader = [&](const std::string& asset) {
+    asked.push_back(asset);
+    return ready;
+  };
+  set = 2;  // the list is the one of the moment the load starts
+  auto op = SceneManager::LoadSceneAsync("Road");
+  Frames(5);
+  EXPECT_THAT(asked, testing::IsSupersetOf({"road2", "car"}));
+  EXPECT_EQ(asked.at(1), "car") << "every preload starts in the first frame";
+  EXPECT_FALSE(op->isDone()) << "not built while a picture is still decoding";
+  ready = true;
+  Frames(3);
+  EXPECT_TRUE(op->isDone());
+  EXPECT_NE(GameObject::Find("RoadThing"), nullptr);
+
+  asked.clear();
+  set = 3;
+  SceneManager::LoadScene("Road");
+  Frames(1);
+  EXPECT_THAT(asked, testing::ElementsAre("road3", "car")) << "a direct load starts them once built";
+  SceneManager::preloader = nullptr;
+}
+
 TEST_F(SceneTest, ReloadingTheSameSceneBuildsItAfresh) {
   Ref<GameObject> first = GameObject::Find("MenuThing");
   SceneManager::LoadScene("Menu");

@@ -72,4 +72,24 @@ TEST_F(PictureCacheTest, DamagedOrForeignFilesAreRasterisedAgainAndReplaced) {
   }
 }
 
+TEST_F(PictureCacheTest, PictureFillsItsSizeToTheLastRowAndColumn) {
+  // A road tile's proportions at a size no whole scale gives: unfilled edge
+  // pixels show as a line where tiles meet.
+  const std::string tile = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1000" viewBox="0 0 1080 1000">)"
+                           R"(<rect width="1080" height="1000" fill="#ff0000"/></svg>)";
+  for (const auto& [w, h] : {std::pair{271, 251}, std::pair{405, 376}, std::pair{540, 499}}) {
+    SDL_Surface* s = PictureCache::Rasterise(tile, w, h);
+    ASSERT_TRUE(s) << w << "x" << h;
+    ASSERT_EQ(s->w, w);
+    ASSERT_EQ(s->h, h);
+    const auto alphaAt = [s](int x, int y) {
+      return static_cast<const uint8_t*>(s->pixels)[static_cast<size_t>(y) * s->pitch + static_cast<size_t>(x) * 4 + 3];
+    };
+    EXPECT_EQ(alphaAt(w - 1, h - 1), 255) << w << "x" << h << ": the corner";
+    EXPECT_EQ(alphaAt(w / 2, h - 1), 255) << w << "x" << h << ": the last row";
+    EXPECT_EQ(alphaAt(w - 1, h / 2), 255) << w << "x" << h << ": the last column";
+    SDL_FreeSurface(s);
+  }
+}
+
 }  // namespace

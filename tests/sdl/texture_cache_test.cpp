@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "SdlEnvironment.h"
+#include "platform/app/Application.h"
 #include "platform/log/Debug.h"
 #include "platform/loop/Engine.h"
 #include "platform/render/Sprite.h"
@@ -32,6 +33,7 @@ class TextureCacheTest : public SdlTest {
   }
   void TearDown() override {
     cache.reset();
+    Screen::SetSize(1080, 1920);
     Sprite::ClearCache();
     Resources::SetRoot(TARMACRUSH_ASSET_DIR);
     Engine::Reset();
@@ -60,27 +62,40 @@ TEST_F(TextureCacheTest, SvgIsRasterisedAtLeastAsLargeAsItIsDrawn) {
   const SpritePtr coin = Sprite::Load("sprites/coin.svg");  // 64 x 64
   ASSERT_TRUE(coin);
   for (float drawn : {16.0f, 40.0f, 64.0f, 70.0f, 200.0f}) {
+    ASSERT_TRUE(cache->Get(*coin, drawn, drawn)) << drawn;
+    cache->WaitForWorkers();
     SDL_Texture* texture = cache->Get(*coin, drawn, drawn);
-    ASSERT_TRUE(texture) << drawn;
     EXPECT_GE(WidthOf(texture), drawn) << "drawn " << drawn << " px wide";
     EXPECT_LE(WidthOf(texture), drawn * 1.42f + 1) << "drawn " << drawn << " px wide";
   }
 }
 
-TEST_F(TextureCacheTest, NearbySizesShareOneRasterisation) {
+TEST_F(TextureCacheTest, ANewSizeIsDrawnFromAnotherUntilAWorkerHasRasterisedIt) {
   const SpritePtr coin = Sprite::Load("sprites/coin.svg");
   SDL_Texture* a = cache->Get(*coin, 70, 70);
-  SDL_Texture* b = cache->Get(*coin, 88, 60);  // the larger side decides
-  EXPECT_EQ(a, b);
-  EXPECT_NE(cache->Get(*coin, 100, 100), a);
+  EXPECT_EQ(cache->Get(*coin, 88, 60), a) << "the larger side decides: the same size";
+  EXPECT_EQ(cache->Get(*coin, 100, 100), a) << "the frame does not wait for the larger size";
+  cache->WaitForWorkers();
+  SDL_Texture* larger = cache->Get(*coin, 100, 100);
+  EXPECT_NE(larger, a);
+  EXPECT_GE(WidthOf(larger), 100);
   EXPECT_EQ(cache->size(), 2u);
+  for (uint64_t frame = 0; frame < sdl::TextureCache::kIdleFrames; ++frame) {
+    cache->Get(*coin, 100, 100);
+    cache->EndFrame();
+  }
+  EXPECT_EQ(cache->size(), 1u) << "the stand-in goes once the size drawn has replaced it";
 }
 
-TEST_F(TextureCacheTest, PreloadRasterisesAtTheSpritesOwnSize) {
-  cache->Preload("sprites/car.svg");
+TEST_F(TextureCacheTest, PreloadDecodesOnAWorkerAtTheScreensSize) {
+  Screen::SetSize(480, 960);  // half the reference screen's height
+  EXPECT_FALSE(cache->Preload("sprites/car.svg")) << "not ready before a worker has done it";
+  EXPECT_EQ(cache->size(), 0u);
+  cache->WaitForWorkers();
+  EXPECT_TRUE(cache->Preload("sprites/car.svg"));
   ASSERT_EQ(cache->size(), 1u);
-  const SpritePtr car = Sprite::Load("sprites/car.svg");
-  EXPECT_EQ(WidthOf(cache->Get(*car, 80, 160)), 80);
+  const SpritePtr car = Sprite::Load("sprites/car.svg");  // 80 x 160
+  EXPECT_EQ(WidthOf(cache->Get(*car, 40, 80)), 40);
   EXPECT_EQ(cache->size(), 1u) << "the preloaded texture is reused";
 }
 

@@ -1,6 +1,7 @@
 // The frame-time summariser on small records whose figures are known.
 #include <gmock/gmock.h>
 
+#include "ToolRefusals.h"
 #include "support/RunGame.h"
 
 namespace {
@@ -31,25 +32,16 @@ TEST(FrameTimes, PrintsNearestRankPercentilesLaunchAndHitches) {
 
 TEST(FrameTimes, RefusesWhatItCannotRead) {
   TempDir dir;
-  const struct {
-    std::string args;
-    std::string message;
-  } cases[] = {
-      {"", "no file given"},
-      {dir.file("missing.txt"), "cannot read"},
-      {dir.write("empty.txt", ""), "holds no frames"},
-      {dir.write("bad.txt", "1.0 0.5\nabc 0.6\n"), "bad.txt:2: expected"},
-      {dir.write("extra.txt", "1.0 0.5 7\n"), "extra.txt:1: expected"},
-      {"--over -3 " + dir.write("ok.txt", "1 1\n"), "--over expects"},
-  };
-  for (const auto& c : cases) {
-    const GameRun run = Summarise(c.args);
-    EXPECT_EQ(run.exitCode, 2) << c.args;
-    EXPECT_THAT(run.output, HasSubstr(c.message)) << c.args;
-  }
-  const GameRun help = Summarise("--help");
-  EXPECT_EQ(help.exitCode, 0);
-  EXPECT_THAT(help.output, HasSubstr("p99"));
+  ExpectRefusalsAndHelp(Summarise,
+                        {
+                            {"", "no file given"},
+                            {dir.file("missing.txt"), "cannot read"},
+                            {dir.write("empty.txt", ""), "holds no frames"},
+                            {dir.write("bad.txt", "1.0 0.5\nabc 0.6\n"), "bad.txt:2: expected"},
+                            {dir.write("extra.txt", "1.0 0.5 7\n"), "extra.txt:1: expected"},
+                            {"--over -3 " + dir.write("ok.txt", "1 1\n"), "--over expects"},
+                        },
+                        "p99");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 // Every call is guarded: an exception is logged and the frame goes on.
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "platform/core/Object.h"
 
@@ -38,6 +39,12 @@ class Component : public Object {
   // Text that the run report shows for this object (labels, input fields).
   virtual const std::string* ReportText() const { return nullptr; }
 
+  // The per-frame moments a class fills in (FrameMoment bits); the world
+  // calls a component only at those. Script classes work it out from the
+  // class itself; any other says all.
+  enum FrameMoment : unsigned { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kEveryFrameMoment = 7 };
+  virtual unsigned FrameMoments() const { return kEveryFrameMoment; }
+
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
@@ -53,6 +60,8 @@ class Component : public Object {
   friend class World;
   GameObject* owner_ = nullptr;
   size_t worldIndex_ = 0;  // place in the world's list of components
+  size_t momentIndex_[3] = {};  // place in the world's list of each frame moment it fills in
+  unsigned moments_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool live_ = false;  // OnEnable called and not yet OnDisable
@@ -73,6 +82,16 @@ class ScriptBase : public Base {
     return std::make_unique<Self>(static_cast<const Self&>(*this));
   }
   std::string TypeName() const override { return DemangledTypeName(typeid(Self).name()); }
+  // A moment counts as filled in unless the class plainly keeps Component's
+  // empty one (one it declares out of reach here counts as filled in).
+  unsigned FrameMoments() const override {
+    using Inherited = void (Component::*)();
+    constexpr bool keepsFixedUpdate = requires { requires std::is_same_v<decltype(&Self::FixedUpdate), Inherited>; };
+    constexpr bool keepsUpdate = requires { requires std::is_same_v<decltype(&Self::Update), Inherited>; };
+    constexpr bool keepsLateUpdate = requires { requires std::is_same_v<decltype(&Self::LateUpdate), Inherited>; };
+    return (keepsFixedUpdate ? 0u : Component::kFixedUpdate) | (keepsUpdate ? 0u : Component::kUpdate) |
+           (keepsLateUpdate ? 0u : Component::kLateUpdate);
+  }
 };
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #pragma once
 // Game objects: a name, a tag, an active state, a transform in the
 // hierarchy and a list of components.
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -49,10 +52,17 @@ class GameObject final : public Object {
 
   template <class T>
   T* GetComponent() const {
-    for (auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    const std::type_info* asked = &typeid(T);
+    for (const Lookup& known : lookups_) {
+      if (known.type == asked) return static_cast<T*>(known.found);
     }
-    return nullptr;
+    T* found = nullptr;
+    for (auto& c : components_) {
+      if ((found = dynamic_cast<T*>(c.get()))) break;
+    }
+    lookups_[nextLookup_] = {asked, found};
+    nextLookup_ = (nextLookup_ + 1) % lookups_.size();
+    return found;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
@@ -97,7 +107,20 @@ class GameObject final : public Object {
     for (Transform* c : transform.children()) c->gameObject().CollectInChildren<T>(out, includeInactive);
   }
 
+  // Drops the remembered GetComponent answers: the list of components changed.
+  void ForgetLookups() { lookups_ = {}; }
+
   std::vector<std::unique_ptr<Component>> components_;
+  // The last GetComponent answers by the type asked for (as void*: the type
+  // may be an interface the component also derives from). Scripts look their
+  // neighbours up every frame, and a cast over each component was most of
+  // what that cost. A miss only costs the cast; a type is never mistaken.
+  struct Lookup {
+    const std::type_info* type = nullptr;
+    void* found = nullptr;
+  };
+  mutable std::array<Lookup, 4> lookups_{};
+  mutable uint8_t nextLookup_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool template_ = false;      // a template itself or inside one

@@ -77,8 +77,15 @@ Component* World::Attach(GameObject& go, std::unique_ptr<Component> component) {
   c->owner_ = &go;
   c->name = go.name;
   go.components_.push_back(std::move(component));
+  go.ForgetLookups();
   c->worldIndex_ = components_.size();
   components_.push_back(c);
+  c->moments_ = c->FrameMoments();
+  for (unsigned m = 0; m < std::size(byMoment_); ++m) {
+    if (!(c->moments_ & (1u << m))) continue;
+    c->momentIndex_[m] = byMoment_[m].size();
+    byMoment_[m].push_back(c);
+  }
   RefreshComponent(*c);
   return c;
 }
@@ -218,17 +225,24 @@ void World::QueueStart(Component& c) {
 // ---- engine moments ----------------------------------------------------------
 
 template <class Fn>
-void World::ForLiveStarted(Fn&& fn) {
+void World::ForLiveStarted(std::vector<Component*>& list, Fn&& fn) {
   // Components added during the loop wait for their Start, next frame.
-  const size_t count = components_.size();
+  const size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
+    Component* c = list[i];
     if (c && c->live_ && c->started_) fn(*c);
   }
 }
 
+namespace {
+constexpr size_t kFixedUpdateList = 0, kUpdateList = 1, kLateUpdateList = 2;
+static_assert(Component::kFixedUpdate == 1u << kFixedUpdateList && Component::kUpdate == 1u << kUpdateList &&
+              Component::kLateUpdate == 1u << kLateUpdateList);
+}  // namespace
+
 void World::RunFixedUpdate() {
-  ForLiveStarted([](Component& c) { GuardedCall(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
+  ForLiveStarted(byMoment_[kFixedUpdateList],
+                 [](Component& c) { GuardedCall(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
 }
 
 void World::RunStart() {
@@ -248,11 +262,12 @@ void World::RunStart() {
 }
 
 void World::RunUpdate() {
-  ForLiveStarted([](Component& c) { GuardedCall(c, "Update", [&] { c.Update(); }); });
+  ForLiveStarted(byMoment_[kUpdateList], [](Component& c) { GuardedCall(c, "Update", [&] { c.Update(); }); });
 }
 
 void World::RunLateUpdate() {
-  ForLiveStarted([](Component& c) { GuardedCall(c, "LateUpdate", [&] { c.LateUpdate(); }); });
+  ForLiveStarted(byMoment_[kLateUpdateList],
+                 [](Component& c) { GuardedCall(c, "LateUpdate", [&] { c.LateUpdate(); }); });
 }
 
 // ---- destruction -------------------------------------------------------------
@@ -314,6 +329,7 @@ void World::DestroyComponentNow(Component& c) {
   ForgetComponent(c);
   auto& own = go.components_;
   own.erase(std::remove_if(own.begin(), own.end(), [&](auto& p) { return p.get() == &c; }), own.end());
+  go.ForgetLookups();
 }
 
 void World::DestroyNow(GameObject& root) {
@@ -359,6 +375,9 @@ void World::DestroyNow(GameObject& root) {
 void World::ForgetComponent(Component& c) {
   ObjectTable::Remove(c.handle_);
   components_[c.worldIndex_] = nullptr;
+  for (unsigned m = 0; m < std::size(byMoment_); ++m) {
+    if (c.moments_ & (1u << m)) byMoment_[m][c.momentIndex_[m]] = nullptr;
+  }
 }
 
 void World::Compact() {
@@ -366,6 +385,11 @@ void World::Compact() {
   needsCompact_ = false;
   components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->worldIndex_ = i;
+  for (unsigned m = 0; m < std::size(byMoment_); ++m) {
+    auto& list = byMoment_[m];
+    list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+    for (size_t i = 0; i < list.size(); ++i) list[i]->momentIndex_[m] = i;
+  }
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                 [](auto& g) { return g->destroyPending_; }),
                  objects_.end());

@@ -84,13 +84,17 @@ class World {
   void ForgetComponent(Component& c);
   void Compact();
   template <class Fn>
-  void ForLiveStarted(Fn&& fn);
+  void ForLiveStarted(std::vector<Component*>& list, Fn&& fn);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
   // Creation order; null once destroyed, until compacted. A component knows
   // its place (worldIndex_), so destroying one scans nothing.
   std::vector<Component*> components_;
+  // Per frame moment (fixed update, update, late update), the components
+  // whose class fills it in, kept like components_: most components fill in
+  // none, and calling an empty moment on each was a good part of a frame.
+  std::vector<Component*> byMoment_[3];
   // Objects that may still need counting (created, or taken out of a template).
   std::vector<Handle> uncounted_;
   std::vector<Handle> startQueue_;

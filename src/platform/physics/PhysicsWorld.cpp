@@ -232,8 +232,11 @@ void PhysicsWorld::SyncCollider(Handle key, ColliderRecord& record) {
       hostObject == &own ? objectVersion : hostObject ? hostObject->transform.worldVersion() : 0;
   const Shape outline = collider->Outline();
   const bool sameKind = record.host == hostKey && record.sensor == collider->isTrigger && record.layer == collider->layer;
-  const bool sameSource = sameKind && record.objectVersion == objectVersion && record.hostVersion == hostVersion &&
-                          SameOutline(outline, record.outline);
+  // A collider on its body's own object sits in the body's frame however the
+  // object moves (the body follows it), so only its outline matters.
+  const bool onItsBody = hostObject == &own;
+  const bool samePlace = onItsBody || (record.objectVersion == objectVersion && record.hostVersion == hostVersion);
+  const bool sameSource = sameKind && samePlace && SameOutline(outline, record.outline);
   if (sameSource) return;
 
   // Where the collider's object frame sits in the body's frame.

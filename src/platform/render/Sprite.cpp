@@ -165,6 +165,25 @@ SpritePtr Sprite::FromPng(std::string bytes, const std::string& name) {
   return sprite;
 }
 
+SpritePtr Sprite::Stack(const std::string& name, std::vector<SpritePtr> bottomToTop) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->path = name;
+  for (const SpritePtr& tile : bottomToTop) {
+    if (!tile || (sprite->width && tile->width != sprite->width)) {
+      Debug::LogError("Sprite: the tiles of " + name + (tile ? " differ in width" : " are not all there"));
+      return nullptr;
+    }
+    sprite->width = tile->width;
+    sprite->height += tile->height;
+  }
+  if (bottomToTop.empty()) {
+    Debug::LogError("Sprite: " + name + " has no tiles");
+    return nullptr;
+  }
+  sprite->tiles = std::move(bottomToTop);
+  return sprite;
+}
+
 void Sprite::ClearCache() { Cache().clear(); }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // itself and draws it at the size given here.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Math.h"
 
@@ -25,6 +26,11 @@ class Sprite {
   // A picture that is not a file (a downloaded avatar): its PNG bytes. Its
   // `path` is then only a name for the texture cache.
   std::shared_ptr<const std::string> encoded;
+  // A picture made of others stacked bottom to top, all as wide as it (the
+  // run's road pieces: four tiles, most of them the same). It is drawn tile
+  // by tile, so a tile that repeats is rasterised once, at the size the
+  // screen needs; `path` is then only its name.
+  std::vector<SpritePtr> tiles;
 
   // Size in world units at scale one.
   Vector2 worldSize() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }
@@ -40,6 +46,9 @@ class Sprite {
   // A sprite of downloaded PNG bytes, named after `name`; null when they are
   // not a whole PNG (signature, chunk checksums, header, data, end).
   static SpritePtr FromPng(std::string bytes, const std::string& name);
+  // The tiles stacked bottom to top, named `name`; null (with an error
+  // logged) when a tile is missing or the tiles differ in width.
+  static SpritePtr Stack(const std::string& name, std::vector<SpritePtr> bottomToTop);
   // Forgets loaded sprites (tests, asset reloads).
   static void ClearCache();
 };

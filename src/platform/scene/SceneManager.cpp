@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 struct Definition {
   SceneManager::Builder build;
-  std::vector<std::string> preload;
+  SceneManager::PreloadList preload;
 };
 std::map<std::string, Definition>& Registry() {
   static std::map<std::string, Definition> registry;
@@ -23,6 +23,8 @@ struct AsyncLoad {
   std::string name;
   std::shared_ptr<AsyncOperation> operation;
   size_t preloaded = 0;
+  bool started = false;
+  std::vector<std::string> assets;  // the preload list, asked for as the load starts
 };
 std::string activeName;
 std::string pendingName;
@@ -37,6 +39,10 @@ bool Known(const std::string& name) {
 }  // namespace
 
 void SceneManager::Register(const std::string& name, Builder builder, std::vector<std::string> preload) {
+  RegisterPreloading(name, std::move(builder), [preload = std::move(preload)] { return preload; });
+}
+
+void SceneManager::RegisterPreloading(const std::string& name, Builder builder, PreloadList preload) {
   Registry()[name] = {std::move(builder), std::move(preload)};
 }
 
@@ -60,7 +66,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     op->done_ = true;
     return op;
   }
-  asyncLoads.push_back({name, op, 0});
+  asyncLoads.push_back({name, op, 0, false, {}});
   return op;
 }
 
@@ -69,18 +75,22 @@ const std::vector<std::string>& SceneManager::loadedScenes() { return history; }
 
 void SceneManager::AdvanceAsyncLoads() {
   for (AsyncLoad& load : asyncLoads) {
-    const auto& preload = Registry().at(load.name).preload;
-    if (load.preloaded < preload.size()) {
-      const std::string& asset = preload[load.preloaded++];
-      if (preloader) {
-        preloader(asset);
-      } else if (!Resources::Locate(asset)) {
-        Debug::LogWarning("Missing asset " + asset);
+    if (!load.started) {
+      load.started = true;
+      load.assets = Registry().at(load.name).preload();
+      for (const std::string& asset : load.assets) {
+        if (preloader) {
+          preloader(asset);
+        } else if (!Resources::Locate(asset)) {
+          Debug::LogWarning("Missing asset " + asset);
+        }
       }
     }
+    const std::vector<std::string>& assets = load.assets;
+    if (load.preloaded < assets.size() && (!preloader || preloader(assets[load.preloaded]))) ++load.preloaded;
     load.operation->progress_ =
-        preload.empty() ? 0.9f : 0.9f * static_cast<float>(load.preloaded) / static_cast<float>(preload.size());
-    if (load.preloaded >= preload.size() && load.operation->allowSceneActivation && pendingName.empty()) {
+        assets.empty() ? 0.9f : 0.9f * static_cast<float>(load.preloaded) / static_cast<float>(assets.size());
+    if (load.preloaded >= assets.size() && load.operation->allowSceneActivation && pendingName.empty()) {
       pendingName = load.name;
     }
   }
@@ -102,6 +112,9 @@ void SceneManager::ProcessPendingLoad() {
     } catch (const std::exception& e) {
       Debug::LogError("Scene '" + name + "' failed to build: " + e.what());
     }
+  }
+  if (preloader) {
+    for (const std::string& asset : Registry().at(name).preload()) preloader(asset);
   }
   for (auto it = asyncLoads.begin(); it != asyncLoads.end();) {
     if (it->name == name && it->operation->allowSceneActivation) {

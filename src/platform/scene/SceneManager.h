@@ -28,9 +28,15 @@ class SceneManager {
  public:
   using Builder = std::function<void()>;
 
-  // `preload` lists asset paths loaded, one per frame, by an asynchronous
-  // load before the scene is built (they give the progress its steps).
+  // `preload` lists the asset paths an asynchronous load has ready before
+  // the scene is built: all are started in its first frame, and each frame
+  // counts at most one more as ready (they give the progress its steps). A
+  // direct load starts them once the scene is built, ahead of need.
   static void Register(const std::string& name, Builder builder, std::vector<std::string> preload = {});
+  // The same with the list asked for each time the scene loads (a scene
+  // whose pictures depend on the player's progress).
+  using PreloadList = std::function<std::vector<std::string>()>;
+  static void RegisterPreloading(const std::string& name, Builder builder, PreloadList preload);
   static bool Has(const std::string& name);
   static std::vector<std::string> Names();
 
@@ -42,9 +48,10 @@ class SceneManager {
   // Names of the scenes loaded since start, in order.
   static const std::vector<std::string>& loadedScenes();
 
-  // How an asset is preloaded (the renderer loads its texture); by default
-  // the file is only located.
-  static inline std::function<void(const std::string&)> preloader;
+  // How an asset is preloaded (the renderer decodes its texture on worker
+  // threads): called again each frame until it answers that the asset is
+  // ready. By default the file is only located.
+  static inline std::function<bool(const std::string&)> preloader;
 
   // Frame-loop moments.
   static void AdvanceAsyncLoads();

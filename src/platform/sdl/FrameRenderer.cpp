@@ -22,7 +22,7 @@ FrameRenderer::~FrameRenderer() {
 void FrameRenderer::Install() {
   installed_ = true;
   Engine::AddHook(Engine::Phase::Render, "window renderer", [this] { Draw(); });
-  SceneManager::preloader = [this](const std::string& path) { textures_.Preload(path); };
+  SceneManager::preloader = [this](const std::string& path) { return textures_.Preload(path); };
 }
 
 void FrameRenderer::Draw() {

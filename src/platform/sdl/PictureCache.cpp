@@ -9,14 +9,19 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <thread>
 #include <unistd.h>
+
+#include "platform/sdl/SvgAtSize.h"
 
 namespace engine::sdl {
 
 namespace {
 namespace fs = std::filesystem;
 
-constexpr std::array<char, 4> kMagic = {'T', 'R', 'P', '1'};
+// 2: pictures fill their size to the last row and column (SvgAtSize.h).
+constexpr std::array<char, 4> kMagic = {'T', 'R', 'P', '2'};
 struct Header {
   std::array<char, 4> magic;
   uint32_t width;
@@ -59,7 +64,9 @@ SDL_Surface* Read(const fs::path& file, int width, int height) {
 void Write(const fs::path& file, const SDL_Surface& surface) {
   std::error_code ec;
   fs::create_directories(file.parent_path(), ec);
-  const fs::path temporary = file.string() + ".tmp" + std::to_string(getpid());
+  // Named after the process and thread: workers may write at the same time.
+  const fs::path temporary = file.string() + ".tmp" + std::to_string(getpid()) + "-" +
+                             std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()));
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     const Header header{kMagic, static_cast<uint32_t>(surface.w), static_cast<uint32_t>(surface.h)};
@@ -91,7 +98,8 @@ SDL_Surface* PictureCache::Rasterise(const std::string& svg, int width, int heig
   if (cached) {
     if (SDL_Surface* surface = Read(file, width, height)) return surface;
   }
-  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  const std::string sized = SvgAtSize(svg, width, height);
+  SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
   SDL_Surface* drawn = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
   if (rw) SDL_RWclose(rw);
   if (!drawn) return nullptr;

@@ -3,12 +3,19 @@
 // rasterised at the size it is drawn, rounded up to the next half octave of
 // its own size (0.5x, 0.71x, 1x, 1.41x, 2x, ...), so it stays sharp at any
 // scale without being rasterised again for every small change. Pictures of
-// more than a million pixels (the road pieces) go by quarter octaves.
+// more than a million pixels (the road tiles) go by quarter octaves.
+//
+// Preloading decodes pictures on worker threads at the size this screen
+// usually draws them. A picture drawn at a size not yet rasterised, while
+// another size of it is there, is drawn at that size for the few frames a
+// worker takes to rasterise the size asked for; only a picture never seen
+// before is rasterised in the frame that first draws it.
 //
 // Textures are kept while they fit a budget of pixel memory; past it, the
-// ones not drawn for a while are let go (the largest are the road pieces of
-// picture sets the road has left behind). One drawn again is read back from
-// the rasterised-picture cache on disk (PictureCache.h).
+// ones not drawn for a while are let go (the tiles of picture sets the road
+// has left behind). A size replaced by the one drawn goes after a while
+// whatever the budget. One drawn again is read back from the
+// rasterised-picture cache on disk (PictureCache.h).
 #include <SDL.h>
 
 #include <cstdint>
@@ -16,6 +23,8 @@
 #include <map>
 #include <set>
 #include <string>
+
+#include "platform/sdl/RasterWorkers.h"
 
 namespace engine {
 class Sprite;
@@ -33,20 +42,41 @@ class TextureCache {
   // A texture good for drawing `sprite` drawnWidth x drawnHeight pixels;
   // null when the file cannot be decoded (logged once per file).
   SDL_Texture* Get(const Sprite& sprite, float drawnWidth, float drawnHeight);
-  // Decodes a sprite at its own size ahead of use (scene preloading).
-  void Preload(const std::string& path);
+  // Starts decoding a picture ahead of use (scene preloading) at the size
+  // this screen usually needs: its own size times the screen's height over
+  // the 1920-pixel reference screen. True once some size of it is in (or it
+  // cannot be, which is logged).
+  bool Preload(const std::string& path);
 
   size_t size() const { return textures_.size(); }
   // Pixel memory of the textures kept, in bytes.
   size_t bytes() const { return bytes_; }
-  // Called once a frame: lets go of textures past the budget.
+  // Called once a frame: makes textures of the pictures the workers have
+  // finished, and lets go of textures past the budget.
   void EndFrame();
+  // Waits until the workers have finished everything asked of them (tests).
+  void WaitForWorkers();
 
   static constexpr size_t kBudgetBytes = 24u << 20;
   static constexpr uint64_t kIdleFrames = 120;  // two seconds at 60 frames a second
 
  private:
-  SDL_Texture* Load(const std::string& path, bool svg, int width, int height);
+  using Key = RasterWorkers::Key;
+  struct Entry {
+    SDL_Texture* texture;
+    size_t bytes;
+    uint64_t lastDrawn;  // frame number
+  };
+
+  // The texture's size for `step` of `sprite`.
+  SDL_Point SizeAt(const Sprite& sprite, int step) const;
+  // Asks a worker for the picture at `step`, unless it is asked for already.
+  void Request(const Sprite& sprite, int step);
+  void Collect();
+  void Keep(const Key& key, SDL_Texture* texture);
+  // A kept size of the picture other than `step`, the nearest; or end().
+  std::map<Key, Entry>::iterator OtherSize(const std::string& path, int step);
+  void LetGoReplacedSizes();
   // A downloaded picture, from the bytes the sprite carries.
   SDL_Texture* LoadEncoded(const Sprite& sprite);
   // Makes a texture of the surface and frees the surface.
@@ -54,15 +84,12 @@ class TextureCache {
 
   SDL_Renderer* renderer_;
   int maxTextureSide_;
-  struct Entry {
-    SDL_Texture* texture;
-    size_t bytes;
-    uint64_t lastDrawn;  // frame number
-  };
-  std::map<std::pair<std::string, int>, Entry> textures_;  // (path, half octave)
+  std::map<Key, Entry> textures_;  // (path, size step)
   size_t bytes_ = 0;
   uint64_t frame_ = 0;
   std::set<std::string> failed_;
+  std::set<Key> requested_;  // asked of the workers, not yet collected
+  RasterWorkers workers_;
 };
 
 }  // namespace engine::sdl

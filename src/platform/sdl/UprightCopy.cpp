@@ -17,7 +17,12 @@ void DrawUpright(SDL_Renderer* renderer, SDL_Texture* texture, const Parallelogr
   }
   for (const TilePiece& p : pieces) {
     const Vector2 a = quad.At(p.s0, p.t0), b = quad.At(p.s1, p.t1);  // opposite corners
-    const SDL_FRect dst{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    // Edges on whole pixels: pictures that meet (the tiles of a stack) share
+    // their edge, where SDL's software renderer would cut position and size
+    // apart and leave a gap of a pixel.
+    const float left = std::round(std::min(a.x, b.x)), top = std::round(std::min(a.y, b.y));
+    const SDL_FRect dst{left, top, std::round(std::max(a.x, b.x)) - left, std::round(std::max(a.y, b.y)) - top};
+    if (dst.w <= 0 || dst.h <= 0) continue;
     if (!texture) {
       SDL_RenderFillRectF(renderer, &dst);
       continue;

@@ -102,7 +102,19 @@ void WorldDrawer::AppendPlaced(const Camera& camera, const Sprite& sprite, const
   const Vector3 at = t.position();
   const Vector2 origin = Vector2{at.x, at.y} + rotate({-sprite.pivot.x * size.x * sx, -sprite.pivot.y * size.y * sy});
   const Sprite* picture = material.mainTexture ? material.mainTexture.get() : &sprite;
-  AppendQuad(ToScreen(camera, origin, rotate({size.x * sx, 0}), rotate({0, size.y * sy})), picture, material, color);
+  const Parallelogram quad = ToScreen(camera, origin, rotate({size.x * sx, 0}), rotate({0, size.y * sy}));
+  if (picture->tiles.empty()) {
+    AppendQuad(quad, picture, material, color);
+    return;
+  }
+  // A stack: each tile its own quad over its band of the picture, bottom up.
+  float below = 0;
+  for (const SpritePtr& tile : picture->tiles) {
+    const float t0 = below / static_cast<float>(picture->height);
+    below += static_cast<float>(tile->height);
+    const float t1 = below / static_cast<float>(picture->height);
+    AppendQuad({quad.At(0, t0), quad.sAxis, quad.tAxis * (t1 - t0)}, tile.get(), Material{}, color);
+  }
 }
 
 void WorldDrawer::Append(const Camera& camera, const ParticleSystem& system) {

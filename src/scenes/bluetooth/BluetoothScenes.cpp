@@ -135,8 +135,7 @@ void BuildBluetoothNormalModeScene() { BuildBluetoothScene(TrafficWay::Oncoming,
 void BuildBluetoothInverseModeScene() { BuildBluetoothScene(TrafficWay::PlayersWay, kNarrowLanes); }
 
 std::vector<std::string> BluetoothScenePictures() {
-  std::vector<std::string> pictures;
-  for (int set = 0; set < 4; ++set) pictures.push_back("sprites/road/pieces/piece_4lanes_" + std::to_string(set) + ".svg");
+  std::vector<std::string> pictures = run_parts::RoadPictures(std::nullopt);
   for (const std::string& picture : run_parts::PopulationPictures()) pictures.push_back(picture);
   pictures.push_back(kit::SpritePath("effects", "player_ring"));
   pictures.push_back(kit::SpritePath("scenery", "verge"));

@@ -1,7 +1,9 @@
 #include "scenes/newgameplay/NewGamePlayScene.h"
 
 #include "platform/physics/Colliders3D.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Camera.h"
+#include "prefs/Keys.h"
 #include "run/testmovecar.h"
 #include "scenes/kit/AdController.h"
 #include "scenes/kit/SocialServices.h"
@@ -64,12 +66,7 @@ void BuildNewGamePlayScene() {
 }
 
 std::vector<std::string> NewGamePlayPictures() {
-  std::vector<std::string> pictures;
-  for (int set = 0; set < 4; ++set) {
-    for (const char* kind : {"piece_3lanes_", "piece_3to4_", "piece_4lanes_"}) {
-      pictures.push_back("sprites/road/pieces/" + std::string(kind) + std::to_string(set) + ".svg");
-    }
-  }
+  std::vector<std::string> pictures = run_parts::RoadPictures(PlayerPrefs::GetInt(prefs::keys::CurrentRoad, 0));
   for (const std::string& picture : run_parts::PopulationPictures()) pictures.push_back(picture);
   return pictures;
 }

@@ -7,7 +7,8 @@
 namespace scenes {
 
 void BuildNewGamePlayScene();
-// Pictures an asynchronous load of the run fetches first.
+// Pictures a load of the run fetches first: what the road shows from the
+// picture set the stored progress starts it on.
 std::vector<std::string> NewGamePlayPictures();
 
 }  // namespace scenes

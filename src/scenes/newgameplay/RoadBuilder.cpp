@@ -1,5 +1,7 @@
 // The road of the run: the ring of pieces and the pictures of its four
-// picture sets (three lanes, the widening, four lanes).
+// picture sets (three lanes, the widening, four lanes), each piece a stack
+// of the one-tile road art.
+#include <optional>
 #include <string>
 
 #include "platform/render/Sprite.h"
@@ -19,8 +21,19 @@ namespace {
 constexpr int kPictureSets = 4;
 constexpr int kRoadOrder = -100;
 
+std::string TilePath(const char* kind, int set) {
+  return "sprites/road/road_" + std::string(kind) + "_" + std::to_string(set) + ".svg";
+}
+
+// A piece of four tiles, bottom to top. Pieces overlap by one tile, so the
+// piece put back on top starts with the tile the one below ends with.
 SpritePtr Piece(const char* kind, int set) {
-  return Sprite::Load("sprites/road/pieces/piece_" + std::string(kind) + "_" + std::to_string(set) + ".svg");
+  const SpritePtr three = Sprite::Load(TilePath("3lanes", set));
+  const SpritePtr four = Sprite::Load(TilePath("4lanes", set));
+  const std::string name = "road piece " + std::string(kind) + " " + std::to_string(set);
+  if (std::string(kind) == "3lanes") return Sprite::Stack(name, {three, three, three, three});
+  if (std::string(kind) == "4lanes") return Sprite::Stack(name, {four, four, four, four});
+  return Sprite::Stack(name, {three, Sprite::Load(TilePath("3to4", set)), four, four});
 }
 
 // A holder of one of the road's current pictures; never drawn itself.
@@ -50,6 +63,18 @@ std::vector<Vector3> Positions(const std::array<float, layout::kPositions>& xs) 
 }
 
 }  // namespace
+
+std::vector<std::string> RoadPictures(std::optional<int> threeLaneSet) {
+  std::vector<std::string> pictures;
+  if (threeLaneSet) {
+    // A stored set out of range starts the road on set 0 (TestMovement).
+    const int set = *threeLaneSet >= 0 && *threeLaneSet < kPictureSets ? *threeLaneSet : 0;
+    pictures.push_back(TilePath("3lanes", set));
+    pictures.push_back(TilePath("3to4", set));
+  }
+  for (int set = 0; set < kPictureSets; ++set) pictures.push_back(TilePath("4lanes", set));
+  return pictures;
+}
 
 TestMovement& BuildRoadMover(Camera& camera, const Lanes& lanes, const LaneLayout& plan,
                              const std::vector<RoadPictureSet>& pictures) {

@@ -4,6 +4,7 @@
 // wires the fields of the components it creates.
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,11 @@ struct RoadLook {
   float widthScale = 1;
 };
 void BuildRoad(engine::Camera& camera, const Lanes& lanes, const LaneLayout& layout = {}, RoadLook look = {});
+// The tiles of the road's pictures, for the scene's preloading: the
+// four-lane tiles of every picture set and, given the set a three-lane road
+// starts on, that set's three-lane and widening tiles (the road widens
+// before it changes sets, so the other sets are never seen on three lanes).
+std::vector<std::string> RoadPictures(std::optional<int> threeLaneSet);
 // The road's mover without pieces of its own: it keeps the pace and the lane
 // layout that traffic and items follow. `pictures` are its picture sets (at
 // least one: the mover shows them on its pieces, if it has any).
