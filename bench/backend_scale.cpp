@@ -31,6 +31,7 @@
 
 #include "storage/Engine.h"
 #include "storage/Schema.h"
+#include "support/KeptAliveConnection.h"
 #include "support/ServerProcess.h"
 
 namespace {
@@ -124,20 +125,17 @@ double DurableSubmits(int port, int clients, double seconds) {
   std::vector<std::thread> threads;
   for (int i = 0; i < clients; ++i) {
     threads.emplace_back([&, i] {
-      httplib::Client client = KeptAlive(port);
-      std::string path = "/v1/games/" + kGame + "/leaderboards/Submits/scores";
-      for (long score = 1; Seconds(Clock::now() - start) < seconds; ++score) {
-        auto res = client.Post(path.c_str(), Headers(tokens[i]), "{\"score\":" + std::to_string(score) + "}",
-                               "application/json");
-        if (!res || res->status != 200) {
-          if (!failed.exchange(true)) {
-            std::cerr << "  submit failed: " << (res ? std::to_string(res->status) + " " + res->body
-                                                     : httplib::to_string(res.error()))
-                      << "\n";
-          }
-          return;
+      bench_support::KeptAliveConnection connection("127.0.0.1", port);
+      const std::string path = "/v1/games/" + kGame + "/leaderboards/Submits/scores";
+      const std::string headers = "X-Game-Key: " + kKey + "\r\nAuthorization: Bearer " + tokens[i] + "\r\n";
+      try {
+        for (long score = 1; Seconds(Clock::now() - start) < seconds; ++score) {
+          auto answer = connection.PostJson(path, headers, "{\"score\":" + std::to_string(score) + "}");
+          if (answer.status != 200) throw std::runtime_error(std::to_string(answer.status) + " " + answer.body);
+          ++done;
         }
-        ++done;
+      } catch (const std::exception& error) {
+        if (!failed.exchange(true)) std::cerr << "  submit failed: " << error.what() << "\n";
       }
     });
   }
