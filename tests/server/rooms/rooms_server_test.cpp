@@ -158,6 +158,10 @@ TEST_F(RoomsServer, WhenTheMasterLeavesTheNextPlayerLeadsTheRoom) {
   EXPECT_EQ(std::get<PlayerLeft>(events[1]).number, 1);
 
   bob->Send(LoadScene{"MultiplayerScene"});
+  // Two players' packets may be served on different threads: Bob's call to
+  // himself comes back only after his scene change was handled.
+  bob->Send(Rpc{5, "Loaded", RpcTarget::MasterClient, {}});
+  bob->Next<RpcCall>();
   ann->Send(JoinRoom{"Tom"});
   Joined late = ann->Next<Joined>();
   EXPECT_EQ(late.master, 2);
