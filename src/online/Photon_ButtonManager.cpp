@@ -2,9 +2,9 @@
 
 #include "online/PhotonPlayerGameSetup.h"
 #include "online/PhotonPlayerMovement.h"
+#include "online/RoomSession.h"
 #include "online/WaitingRoomController.h"
 #include "platform/app/Application.h"
-#include "platform/input/Input.h"
 #include "platform/rooms/RoomClient.h"
 #include "platform/time/Time.h"
 #include "prefs/Keys.h"
@@ -28,7 +28,7 @@ void Photon_ButtonManager::EachSound(F f) {
 }
 
 void Photon_ButtonManager::Update() {
-  if (Application::platform() != RuntimePlatform::Android || !Input::GetKeyDown(KeyCode::Escape)) return;
+  if (!online::BackKeyDown()) return;
   if (popup_for_once && PauseButton && PauseButton->activeInHierarchy()) Pause_Button();
 }
 

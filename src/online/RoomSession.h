@@ -30,7 +30,8 @@ void LeaveRoomAndLobby();
 engine::Routine HomeButton_DisconnectAndLoad(std::function<void()> beforeLoad = {});
 
 // The phone's back key went down this frame (Escape, where the game plays
-// a phone): the lobbies take it as a press of their home button.
+// a phone): the lobbies take it as a press of their home button, the race
+// as one of its pause button.
 bool BackKeyDown();
 
 // The online screens' panel slide: 0.5 s to `to`; a new slide of a panel

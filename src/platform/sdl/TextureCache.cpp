@@ -238,6 +238,13 @@ int TextureCache::ExactStepFor(float drawnWidth, float drawnHeight) const {
   return ExactStep(side(drawnWidth), side(drawnHeight));
 }
 
+int TextureCache::StepToDraw(const Sprite& sprite, float drawnWidth, float drawnHeight) const {
+  if (!HasExtension(sprite.path, ".svg")) return 0;  // decoded at its own size
+  if (IsExact(sprite) && Proportional(sprite, drawnWidth, drawnHeight)) return ExactStepFor(drawnWidth, drawnHeight);
+  const float scale = std::max(drawnWidth / static_cast<float>(sprite.width), drawnHeight / static_cast<float>(sprite.height));
+  return StepFor(scale, StepsPerOctave(sprite));
+}
+
 std::map<TextureCache::Key, TextureCache::Entry>::iterator TextureCache::OtherSize(const std::string& path,
                                                                                    int step) {
   auto best = textures_.end();
@@ -251,13 +258,7 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, float drawnWidth, float dra
   // A stack is drawn by its tiles (WorldDrawer).
   if (!sprite.tiles.empty() || failed_.count(sprite.path) || sprite.width <= 0 || sprite.height <= 0) return nullptr;
   const bool svg = HasExtension(sprite.path, ".svg");
-  int step = 0;
-  if (svg && IsExact(sprite) && Proportional(sprite, drawnWidth, drawnHeight)) {
-    step = ExactStepFor(drawnWidth, drawnHeight);
-  } else if (svg) {
-    const float scale = std::max(drawnWidth / static_cast<float>(sprite.width), drawnHeight / static_cast<float>(sprite.height));
-    step = StepFor(scale, StepsPerOctave(sprite));
-  }
+  const int step = StepToDraw(sprite, drawnWidth, drawnHeight);
   const Key key{sprite.path, step};
   if (auto it = textures_.find(key); it != textures_.end()) {
     it->second.lastDrawn = frame_;
@@ -299,12 +300,7 @@ bool TextureCache::Preload(const std::string& path) {
   const SpritePtr sprite = Sprite::Load(path);
   if (!sprite || failed_.count(path)) return true;
   const float scale = static_cast<float>(Screen::height()) / kReferenceHeight;
-  int step = 0;
-  if (HasExtension(path, ".svg") && IsExact(*sprite)) {
-    step = ExactStepFor(static_cast<float>(sprite->width) * scale, static_cast<float>(sprite->height) * scale);
-  } else if (HasExtension(path, ".svg")) {
-    step = StepFor(scale, StepsPerOctave(*sprite));
-  }
+  const int step = StepToDraw(*sprite, static_cast<float>(sprite->width) * scale, static_cast<float>(sprite->height) * scale);
   if (OtherSize(path, step) != textures_.end()) return true;
   Request(*sprite, step);
   return false;

@@ -77,6 +77,8 @@ class TextureCache {
 
   // The texture's size for `step` of `sprite`.
   SDL_Point SizeAt(const Sprite& sprite, int step) const;
+  // The step of `sprite` drawn drawnWidth x drawnHeight pixels.
+  int StepToDraw(const Sprite& sprite, float drawnWidth, float drawnHeight) const;
   // The step of a picture rasterised at exactly the size it is drawn.
   int ExactStepFor(float drawnWidth, float drawnHeight) const;
   // Asks a worker for the picture at `step`, unless it is asked for already.
