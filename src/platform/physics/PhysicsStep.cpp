@@ -22,6 +22,21 @@ constexpr int kPositionIterations = 3;
 bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 b2Vec2 ToB2(Vector2 v) { return b2Vec2(v.x, v.y); }
 
+// A kinematic body that stands still and only holds triggers takes no part
+// in Box2D's solver: its contacts (all with dynamic bodies) are judged from
+// the other side and it never joins an island. Box2D still solves it as an
+// island of its own each step unless it sleeps, so it is put to sleep; with
+// no velocity and no mass offset its pose comes out the same either way.
+bool RestsAsTriggers(const b2Body& body) {
+  if (body.GetType() != b2_kinematicBody || body.GetAngularVelocity() != 0) return false;
+  const b2Vec2 v = body.GetLinearVelocity();
+  if (v.x != 0 || v.y != 0) return false;
+  for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+    if (!f->IsSensor()) return false;
+  }
+  return true;
+}
+
 int DepthOf(const GameObject& go) {
   int depth = 0;
   for (const Transform* t = go.transform.parent(); t; t = t->parent()) ++depth;
@@ -89,6 +104,8 @@ void PhysicsWorld::BeforeStep(BodyRecord& record, RigidbodyBase& rb, float dt) {
   if (HasAll(frozen, RigidbodyConstraints::FreezePositionY)) v.y = 0;
   body.SetLinearVelocity(v);
   if (HasAll(frozen, RigidbodyConstraints::FreezeRotationZ)) body.SetAngularVelocity(0);
+  const bool rests = RestsAsTriggers(body);
+  if (body.IsAwake() == rests) body.SetAwake(!rests);
 }
 
 void PhysicsWorld::AfterStep(BodyRecord& record, RigidbodyBase& rb) {
