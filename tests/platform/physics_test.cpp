@@ -449,6 +449,30 @@ TEST_F(PhysicsTest, MovePositionArrivesAtTheNextStepAndKeepsTheVelocity) {
   EXPECT_NEAR(car->transform.position().x, -6, 1e-4);
 }
 
+// A kinematic trigger at rest sleeps in Box2D; cars still meet it, and it
+// moves as soon as it is told to.
+TEST_F(PhysicsTest, KinematicTriggerAtRestStillMeetsCarsAndMovesWhenTold) {
+  GameObject* car = Object("Player", {-3, 0}, BodyType::Dynamic);
+  Box(car);
+  GameObject* coin = Object("CollectedCoin", {0, 0}, BodyType::Kinematic);
+  Box(coin, {1, 1}, true);
+  auto* coinBody = coin->GetComponent<Rigidbody>();
+  Seconds(0.5f);
+  car->GetComponent<Rigidbody>()->SetVelocity({4, 0, 0});
+  Seconds(1);
+  EXPECT_EQ(Count("trigger", "Player", "CollectedCoin"), 1);
+  EXPECT_EQ(Count("trigger", "CollectedCoin", "Player"), 1);
+
+  coinBody->SetVelocity({0, 2, 0});
+  RunUntil(Time::time() + 0.5);
+  EXPECT_NEAR(coin->transform.position().y, 1, 0.07);
+  coinBody->SetVelocity({});
+  Seconds(0.2f);
+  coinBody->MovePosition({0, -1, 0});
+  Engine::Frame(Time::fixedDeltaTime);
+  EXPECT_NEAR(coin->transform.position().y, -1, 1e-4);
+}
+
 TEST_F(PhysicsTest, MovePositionSweepPushesWhatItMeets) {
   GameObject* car = Object("Player", {0, 0}, BodyType::Kinematic);
   Box(car);
