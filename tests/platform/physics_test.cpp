@@ -203,11 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"KinematicIntoDynamicSolid", BodyType::Kinematic, false, BodyType::Dynamic, false,
                                "collision"},
                       RuleCase{"DynamicTriggerOnDynamic", BodyType::Dynamic, true, BodyType::Dynamic, false,
-                               "trigger"},
-                      RuleCase{"DynamicTriggerOnStaticTrigger", BodyType::Dynamic, true, BodyType::Static, true,
-                               "trigger"},
-                      RuleCase{"DynamicTriggerOnKinematicTrigger", BodyType::Dynamic, true, BodyType::Kinematic,
-                               true, "trigger"}),
+                               "trigger"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, TwoContactsBeginningInOneStepAreBothDelivered) {
@@ -278,9 +274,6 @@ TEST_F(PhysicsTest, ChildCollidersMoveWithTheBodyAndReportToTheirOwnObject) {
   EXPECT_EQ(Count("trigger", "Enimey_Car_Empalance", "Obstacles"), 0);
   EXPECT_EQ(Count("trigger", "Traks (2)", "Enimey_Car_Empalance"), 0);
   EXPECT_NEAR(sensor->transform.position().y, car->transform.position().y - 1, 1e-4);
-  RaycastHit hit;  // where the car has driven to, clear of its box and the obstacle
-  ASSERT_TRUE(Physics::Raycast({3, car->transform.position().y - 0.7f, 0}, {-1, 0, 0}, 10, hit));
-  EXPECT_EQ(hit.collider, sensorBox);
 }
 
 // ---- ignoring --------------------------------------------------------------

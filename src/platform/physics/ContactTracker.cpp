@@ -21,7 +21,7 @@ class OverlapQuery final : public b2QueryCallback {
   }
   bool ReportFixture(b2Fixture* other) override {
     b2Body* body = other->GetBody();
-    if (!OneBody(*body, *probe_.GetBody()) && body->GetType() != b2_dynamicBody &&
+    if (body != probe_.GetBody() && body->GetType() != b2_dynamicBody &&
         (probe_.IsSensor() || other->IsSensor()) && rules_.FixturesMeet(probe_, *other) &&
         b2TestOverlap(probe_.GetShape(), 0, other->GetShape(), 0, probe_.GetBody()->GetTransform(),
                       body->GetTransform())) {
@@ -43,8 +43,7 @@ ContactTracker::Pair ContactTracker::Key(Handle a, Handle b) {
 }
 
 bool ContactTracker::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-  return FixturesMeet(*a, *b) && !OneBody(*a->GetBody(), *b->GetBody()) &&
-         !ignored_.count(Key(ColliderOf(*a), ColliderOf(*b)));
+  return FixturesMeet(*a, *b) && !ignored_.count(Key(ColliderOf(*a), ColliderOf(*b)));
 }
 
 void ContactTracker::SetLayersMeet(int a, int b, bool meet) {

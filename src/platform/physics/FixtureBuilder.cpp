@@ -89,9 +89,4 @@ Handle UnpackHandle(uintptr_t packed) {
 
 Handle ColliderOf(b2Fixture& fixture) { return UnpackHandle(fixture.GetUserData().pointer); }
 
-bool OneBody(b2Body& a, b2Body& b) {
-  const uintptr_t owner = a.GetUserData().pointer;
-  return &a == &b || (owner != 0 && owner == b.GetUserData().pointer);
-}
-
 }  // namespace engine

@@ -37,7 +37,5 @@ uint16_t LayerBit(int layer);
 uintptr_t PackHandle(Handle h);
 Handle UnpackHandle(uintptr_t packed);
 Handle ColliderOf(b2Fixture& fixture);
-// The same body, or a body and its trigger carrier: their fixtures never meet.
-bool OneBody(b2Body& a, b2Body& b);
 
 }  // namespace engine

@@ -51,7 +51,6 @@ void PhysicsWorld::Step() {
     if (record.rigidbody.isNull()) continue;
     if (auto* rb = static_cast<RigidbodyBase*>(ObjectTable::Find(record.rigidbody))) BeforeStep(record, *rb, dt);
   }
-  MoveTriggerCarriers();  // a move too long to sweep jumps
   contacts_->BeginStep();
   world_->Step(dt, kVelocityIterations, kPositionIterations);
   for (auto& [key, record] : bodies_) {
@@ -59,9 +58,7 @@ void PhysicsWorld::Step() {
     if (auto* rb = static_cast<RigidbodyBase*>(ObjectTable::Find(record.rigidbody))) AfterStep(record, *rb);
   }
   WriteBackPoses();
-  const std::vector<ContactEntry>& entries = contacts_->EndStep(*world_);
-  MoveTriggerCarriers();
-  DeliverContacts(entries, *contacts_);
+  DeliverContacts(contacts_->EndStep(*world_), *contacts_);
 }
 
 void PhysicsWorld::BeforeStep(BodyRecord& record, RigidbodyBase& rb, float dt) {

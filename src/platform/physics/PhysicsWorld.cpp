@@ -118,7 +118,6 @@ PhysicsWorld::BodyRecord& PhysicsWorld::CreateBody(Handle key, GameObject& go, R
   const Pose pose = PoseOf(go);
   b2BodyDef def;
   def.type = TypeFor(rigidbody);
-  def.userData.pointer = reinterpret_cast<uintptr_t>(&record);  // shared with its trigger carrier
   if (Finite(pose.position.x) && Finite(pose.position.y) && Finite(pose.degrees)) {
     def.position.Set(pose.position.x, pose.position.y);
     def.angle = pose.degrees * kDegToRad;
@@ -140,9 +139,6 @@ void PhysicsWorld::DestroyBody(Handle key, BodyRecord& record) {
     it->second.host = {};
   }
   record.hosted.clear();
-  record.massOrder.clear();
-  if (record.triggerCarrier) world_->DestroyBody(record.triggerCarrier);
-  record.triggerCarrier = nullptr;
   world_->DestroyBody(record.body);
   record.body = nullptr;
   record.freezeJoint = nullptr;
@@ -152,10 +148,7 @@ void PhysicsWorld::DestroyFixtures(Handle key, ColliderRecord& record) {
   auto host = bodies_.find(record.host);
   if (host != bodies_.end() && host->second.body) {
     BodyRecord& body = host->second;
-    for (b2Fixture* f : record.fixtures) {
-      std::erase(body.massOrder, f);
-      f->GetBody()->DestroyFixture(f);
-    }
+    for (b2Fixture* f : record.fixtures) body.body->DestroyFixture(f);
     body.massDirty = true;
     std::erase(body.hosted, key);
     if (body.rigidbody.isNull() && body.hosted.empty()) maybeUnused_.push_back(record.host);
@@ -187,31 +180,6 @@ void PhysicsWorld::Sync() {
       if (record.massDirty || rb->mass != record.appliedMass) ApplyMass(record, *rb);
       SyncFreezeJoint(record, *rb);
     }
-  }
-  MoveTriggerCarriers();
-}
-
-b2Body& PhysicsWorld::TriggerCarrier(BodyRecord& record) {
-  if (!record.triggerCarrier) {
-    b2BodyDef def;
-    def.type = b2_kinematicBody;
-    def.position = record.body->GetPosition();
-    def.angle = record.body->GetAngle();
-    def.awake = false;  // it never moves by velocity
-    def.userData = record.body->GetUserData();
-    record.triggerCarrier = world_->CreateBody(&def);
-  }
-  return *record.triggerCarrier;
-}
-
-void PhysicsWorld::MoveTriggerCarriers() {
-  for (auto& [key, record] : bodies_) {
-    b2Body* carrier = record.triggerCarrier;
-    if (!carrier || !record.body) continue;
-    const b2Body& body = *record.body;
-    if (carrier->GetPosition() == body.GetPosition() && carrier->GetAngle() == body.GetAngle()) continue;
-    carrier->SetTransform(body.GetPosition(), body.GetAngle());
-    if (carrier->IsAwake()) carrier->SetAwake(false);
   }
 }
 
@@ -263,9 +231,7 @@ void PhysicsWorld::SyncCollider(Handle key, ColliderRecord& record) {
   const uint64_t hostVersion =
       hostObject == &own ? objectVersion : hostObject ? hostObject->transform.worldVersion() : 0;
   const Shape outline = collider->Outline();
-  const bool carried = collider->isTrigger && host.body->GetType() == b2_dynamicBody;
-  const bool sameKind = record.host == hostKey && record.sensor == collider->isTrigger &&
-                        record.layer == collider->layer && record.carried == carried;
+  const bool sameKind = record.host == hostKey && record.sensor == collider->isTrigger && record.layer == collider->layer;
   // A collider on its body's own object sits in the body's frame however the
   // object moves (the body follows it), so only its outline matters.
   const bool onItsBody = hostObject == &own;
@@ -291,10 +257,7 @@ void PhysicsWorld::SyncCollider(Handle key, ColliderRecord& record) {
   if (sameKind && SamePlacement(placed, record.placed)) return;
 
   DestroyFixtures(key, record);
-  b2Body& target = carried ? TriggerCarrier(host) : *host.body;
-  record.fixtures = CreateFixtures(target, placed, collider->isTrigger, collider->layer, key);
-  host.massOrder.insert(host.massOrder.end(), record.fixtures.begin(), record.fixtures.end());
-  record.carried = carried;
+  record.fixtures = CreateFixtures(*host.body, placed, collider->isTrigger, collider->layer, key);
   record.host = hostKey;
   record.placed = placed;
   record.sensor = collider->isTrigger;
@@ -319,13 +282,11 @@ void PhysicsWorld::ApplyMass(BodyRecord& record, const RigidbodyBase& rb) {
   b2Body& body = *record.body;
   if (body.GetType() != b2_dynamicBody) return;
   const float mass = Finite(rb.mass) && rb.mass > 1e-4f ? rb.mass : 1e-4f;
-  // The mass is spread over the fixtures of the body and its trigger
-  // carrier, summed as Box2D sums one body's (newest first), so a body
-  // weighs and turns as it would with its triggers on it.
+  // Spread the mass over the fixtures so Box2D derives the inertia itself.
   float area = 0;
-  for (auto f = record.massOrder.rbegin(); f != record.massOrder.rend(); ++f) {
+  for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
     b2MassData unit;
-    (*f)->GetShape()->ComputeMass(&unit, 1.0f);
+    f->GetShape()->ComputeMass(&unit, 1.0f);
     area += unit.mass;
   }
   if (area <= 0) {
@@ -336,20 +297,8 @@ void PhysicsWorld::ApplyMass(BodyRecord& record, const RigidbodyBase& rb) {
     body.SetMassData(&data);
     return;
   }
-  b2MassData data;
-  data.mass = 0;
-  data.center.SetZero();
-  data.I = 0;
-  for (auto f = record.massOrder.rbegin(); f != record.massOrder.rend(); ++f) {
-    (*f)->SetDensity(mass / area);
-    b2MassData part;
-    (*f)->GetMassData(&part);
-    data.mass += part.mass;
-    data.center += part.mass * part.center;
-    data.I += part.I;
-  }
-  if (data.mass > 0) data.center *= 1.0f / data.mass;
-  body.SetMassData(&data);
+  for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) f->SetDensity(mass / area);
+  body.ResetMassData();
 }
 
 void PhysicsWorld::SyncFreezeJoint(BodyRecord& record, const RigidbodyBase& rb) {

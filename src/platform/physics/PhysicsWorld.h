@@ -10,14 +10,6 @@
 // hierarchy changes, and a body knows the colliders it holds. Steps reuse
 // their buffers. Components keep no Box2D state, so Instantiate's copies
 // start clean.
-//
-// The triggers of a dynamic body ride on a kinematic body of their own (its
-// trigger carrier) that stands where the body stood when the step began and
-// is moved to where it ends before contacts are delivered. Box2D walks a
-// body's whole contact list for every pair it looks at again, and a car's
-// sensors meet far more than its solid parts do; apart, each list is
-// short. Triggers are judged at the step's starting poses either way, and
-// they still weigh on the body as one body with its solid parts (ApplyMass).
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -80,9 +72,6 @@ class PhysicsWorld {
     Pose written;      // transform pose last given to or taken from the body
     std::vector<Handle> hosted;  // colliders with fixtures on this body
     b2Joint* freezeJoint = nullptr;
-    b2Body* triggerCarrier = nullptr;
-    // The fixtures of the body and its carrier, oldest first.
-    std::vector<b2Fixture*> massOrder;
     RigidbodyConstraints jointAxes = RigidbodyConstraints::None;
     bool teleported = false;
     bool massDirty = true;
@@ -98,7 +87,6 @@ class PhysicsWorld {
     Handle host;  // key of the body holding the fixtures
     PlacedShape placed;
     bool sensor = false;
-    bool carried = false;  // on its body's trigger carrier
     int layer = 0;
     // The rigid body it moves with (null: static), while attachmentKnown.
     Handle rigidbody;
@@ -120,9 +108,6 @@ class PhysicsWorld {
   void ForgetAttachments(GameObject& root);
   void ApplyMass(BodyRecord& record, const RigidbodyBase& rb);
   void SyncFreezeJoint(BodyRecord& record, const RigidbodyBase& rb);
-  b2Body& TriggerCarrier(BodyRecord& record);
-  // Puts every trigger carrier where its body is.
-  void MoveTriggerCarriers();
 
   // PhysicsStep.cpp
   void BeforeStep(BodyRecord& record, RigidbodyBase& rb, float dt);
