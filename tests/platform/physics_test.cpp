@@ -1,6 +1,7 @@
 // Physics through the real frame loop: bodies, colliders, contact callbacks
 // and ray casts.
 #include <cmath>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -607,6 +608,53 @@ TEST_F(PhysicsTest, ARayStartingInsideACapsuleSeesNoneOfItsPartsButWhatLiesBeyon
   std::vector<RaycastHit> all = Physics::RaycastAll({0, 5, 0}, {0, -1, 0}, 20);
   ASSERT_EQ(all.size(), 2u);
   EXPECT_NEAR(all[0].distance, 5 - 1.75f, 1e-4);
+}
+
+// Game code writes a collider's fields directly, long after it joined the
+// world: whatever it changes, the next query sees the new outline.
+TEST_F(PhysicsTest, AColliderChangedAfterItJoinedIsReshapedForTheNextQuery) {
+  struct Case {
+    const char* what;
+    std::function<void(GameObject&)> build;
+    std::function<void(GameObject&)> change;
+    float distance;  // to the near edge afterwards
+  };
+  const std::vector<Case> cases = {
+      {"box size", [](GameObject& go) { go.AddComponent<BoxCollider>(); },
+       [](GameObject& go) { go.GetComponent<BoxCollider>()->size.x = 3; }, 8.5f},
+      {"box center", [](GameObject& go) { go.AddComponent<BoxCollider>(); },
+       [](GameObject& go) { go.GetComponent<BoxCollider>()->center.x = 2; }, 11.5f},
+      {"sphere radius", [](GameObject& go) { go.AddComponent<SphereCollider>(); },
+       [](GameObject& go) { go.GetComponent<SphereCollider>()->radius = 2; }, 8},
+      {"capsule direction", [](GameObject& go) { go.AddComponent<CapsuleCollider>(); },
+       [](GameObject& go) { go.GetComponent<CapsuleCollider>()->direction = CapsuleCollider::X; }, 9},
+      {"capsule height", [](GameObject& go) { go.AddComponent<CapsuleCollider>()->direction = CapsuleCollider::X; },
+       [](GameObject& go) { go.GetComponent<CapsuleCollider>()->height = 4; }, 8},
+      {"2D box size", [](GameObject& go) { go.AddComponent<BoxCollider2D>(); },
+       [](GameObject& go) { go.GetComponent<BoxCollider2D>()->size.x = 3; }, 8.5f},
+      {"2D circle offset", [](GameObject& go) { go.AddComponent<CircleCollider2D>(); },
+       [](GameObject& go) { go.GetComponent<CircleCollider2D>()->offset.x = -1; }, 8.5f},
+      {"2D capsule direction", [](GameObject& go) { go.AddComponent<CapsuleCollider2D>()->size = {1, 2}; },
+       [](GameObject& go) { go.GetComponent<CapsuleCollider2D>()->direction = CapsuleDirection2D::Horizontal; }, 9},
+      {"parent's scale", [](GameObject& go) { go.AddComponent<BoxCollider>(); },
+       [](GameObject& go) { go.transform.parent()->localScale = {2, 1, 1}; }, 9},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const float y = 3.0f * static_cast<float>(i);
+    GameObject* holder = Object("holder", {0, y});
+    GameObject* go = Object(cases[i].what, {0, 0});
+    go->transform.SetParent(&holder->transform, false);
+    cases[i].build(*go);
+  }
+  Frames(2);
+  for (size_t i = 0; i < cases.size(); ++i) cases[i].change(*GameObject::Find(cases[i].what));
+  for (size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({-10, 3.0f * static_cast<float>(i), 0}, {1, 0, 0}, 100, hit));
+    EXPECT_EQ(&hit.collider->gameObject(), GameObject::Find(cases[i].what));
+    EXPECT_NEAR(hit.distance, cases[i].distance, 1e-4);
+  }
 }
 
 // ---- bad input -------------------------------------------------------------

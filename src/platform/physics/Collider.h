@@ -42,8 +42,12 @@ class Collider : public Component {
   virtual ColliderKind kind() const = 0;
   // The live rigid body this collider moves with, or null when static.
   RigidbodyBase* attachedRigidbody() const;
-  // Outline in the object's frame, scaled by its lossy scale.
-  virtual Shape Outline() const = 0;
+  // What the outline is built from, read from the public fields and the
+  // object's lossy scale.
+  virtual OutlineInputs Inputs() const = 0;
+  // Outline in the object's frame, built from nothing but `inputs`.
+  virtual Shape Outline(const OutlineInputs& inputs) const = 0;
+  Shape Outline() const { return Outline(Inputs()); }
 
   void OnEnable() override;
   void OnDisable() override;

@@ -31,6 +31,16 @@ ShapePart CirclePart(Vector2 center, float radius, Vector2 scale) {
   return p;
 }
 
+Shape BoxOutline(const OutlineInputs& in) {
+  const auto& s = in.sizes;
+  return {BoxPart({s[0], s[1]}, {s[2], s[3]}, in.scale)};
+}
+
+Shape CircleOutline(const OutlineInputs& in) {
+  const auto& s = in.sizes;
+  return {CirclePart({s[0], s[1]}, s[2], in.scale)};
+}
+
 Shape CapsuleParts(Vector2 center, float radius, float length, bool alongX, Vector2 scale) {
   const float across = std::fabs(alongX ? scale.y : scale.x);
   const float along = std::fabs(alongX ? scale.x : scale.y);

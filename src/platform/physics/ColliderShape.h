@@ -2,6 +2,8 @@
 // A collider's outline as boxes and circles in its object's frame (origin at
 // the object, axes unrotated), already scaled by the object's lossy scale.
 // The physics world places these parts on a Box2D body.
+#include <array>
+
 #include "platform/core/Math.h"
 #include "platform/physics/InlineList.h"
 
@@ -16,6 +18,22 @@ struct ShapePart {
 };
 // A capsule, the largest outline, has three parts.
 using Shape = InlineList<ShapePart, 3>;
+
+// Everything an outline is built from: the collider's own sizes (which
+// slot holds what is the collider kind's business) and its object's scale.
+// Equal inputs give the same outline, so the physics world can pass over an
+// unchanged collider without building its outline.
+struct OutlineInputs {
+  std::array<float, 4> sizes{};
+  int choice = 0;  // a capsule's direction
+  Vector2 scale;
+  bool operator==(const OutlineInputs&) const = default;
+};
+
+// Outlines of the shared kinds, from inputs holding the center's x and y,
+// then the box's width and height or the circle's radius.
+Shape BoxOutline(const OutlineInputs& in);
+Shape CircleOutline(const OutlineInputs& in);
 
 // Exactly equal, part by part.
 bool SameOutline(const Shape& a, const Shape& b);

@@ -2,15 +2,26 @@
 
 namespace engine {
 
-Shape BoxCollider2D::Outline() const { return {BoxPart(offset, size, planarScale())}; }
+// Inputs: offset x, offset y, then the sizes.
 
-Shape CircleCollider2D::Outline() const { return {CirclePart(offset, radius, planarScale())}; }
+OutlineInputs BoxCollider2D::Inputs() const { return {{offset.x, offset.y, size.x, size.y}, 0, planarScale()}; }
 
-Shape CapsuleCollider2D::Outline() const {
-  const bool alongX = direction == CapsuleDirection2D::Horizontal;
-  const float width = alongX ? size.y : size.x;
-  const float length = alongX ? size.x : size.y;
-  return CapsuleParts(offset, width / 2, length, alongX, planarScale());
+Shape BoxCollider2D::Outline(const OutlineInputs& in) const { return BoxOutline(in); }
+
+OutlineInputs CircleCollider2D::Inputs() const { return {{offset.x, offset.y, radius, 0}, 0, planarScale()}; }
+
+Shape CircleCollider2D::Outline(const OutlineInputs& in) const { return CircleOutline(in); }
+
+OutlineInputs CapsuleCollider2D::Inputs() const {
+  return {{offset.x, offset.y, size.x, size.y}, static_cast<int>(direction), planarScale()};
+}
+
+Shape CapsuleCollider2D::Outline(const OutlineInputs& in) const {
+  const auto& s = in.sizes;
+  const bool alongX = in.choice == static_cast<int>(CapsuleDirection2D::Horizontal);
+  const float width = alongX ? s[3] : s[2];
+  const float length = alongX ? s[2] : s[3];
+  return CapsuleParts({s[0], s[1]}, width / 2, length, alongX, in.scale);
 }
 
 }  // namespace engine

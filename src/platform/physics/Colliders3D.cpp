@@ -2,14 +2,25 @@
 
 namespace engine {
 
-Shape BoxCollider::Outline() const { return {BoxPart({center.x, center.y}, {size.x, size.y}, planarScale())}; }
+// Inputs: center x, center y, then the sizes; z never shapes the cross-section.
 
-Shape SphereCollider::Outline() const { return {CirclePart({center.x, center.y}, radius, planarScale())}; }
+OutlineInputs BoxCollider::Inputs() const { return {{center.x, center.y, size.x, size.y}, 0, planarScale()}; }
 
-Shape CapsuleCollider::Outline() const {
-  const Vector2 c{center.x, center.y};
-  if (direction != X && direction != Y) return {CirclePart(c, radius, planarScale())};
-  return CapsuleParts(c, radius, height, direction == X, planarScale());
+Shape BoxCollider::Outline(const OutlineInputs& in) const { return BoxOutline(in); }
+
+OutlineInputs SphereCollider::Inputs() const { return {{center.x, center.y, radius, 0}, 0, planarScale()}; }
+
+Shape SphereCollider::Outline(const OutlineInputs& in) const { return CircleOutline(in); }
+
+OutlineInputs CapsuleCollider::Inputs() const {
+  return {{center.x, center.y, radius, height}, direction, planarScale()};
+}
+
+Shape CapsuleCollider::Outline(const OutlineInputs& in) const {
+  const auto& s = in.sizes;
+  const Vector2 c{s[0], s[1]};
+  if (in.choice != X && in.choice != Y) return {CirclePart(c, s[2], in.scale)};
+  return CapsuleParts(c, s[2], s[3], in.choice == X, in.scale);
 }
 
 }  // namespace engine

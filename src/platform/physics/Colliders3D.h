@@ -11,7 +11,9 @@ class BoxCollider final : public ScriptBase<BoxCollider, Collider> {
   Vector3 center;
   Vector3 size = Vector3::one();
   ColliderKind kind() const override { return ColliderKind::Box; }
-  Shape Outline() const override;
+  OutlineInputs Inputs() const override;
+  using Collider::Outline;
+  Shape Outline(const OutlineInputs& in) const override;
 };
 
 class SphereCollider final : public ScriptBase<SphereCollider, Collider> {
@@ -19,7 +21,9 @@ class SphereCollider final : public ScriptBase<SphereCollider, Collider> {
   Vector3 center;
   float radius = 0.5f;
   ColliderKind kind() const override { return ColliderKind::Sphere; }
-  Shape Outline() const override;
+  OutlineInputs Inputs() const override;
+  using Collider::Outline;
+  Shape Outline(const OutlineInputs& in) const override;
 };
 
 class CapsuleCollider final : public ScriptBase<CapsuleCollider, Collider> {
@@ -30,7 +34,9 @@ class CapsuleCollider final : public ScriptBase<CapsuleCollider, Collider> {
   float height = 2;  // tip to tip along `direction`
   int direction = Y;  // a capsule along z shows as a circle
   ColliderKind kind() const override { return ColliderKind::Capsule; }
-  Shape Outline() const override;
+  OutlineInputs Inputs() const override;
+  using Collider::Outline;
+  Shape Outline(const OutlineInputs& in) const override;
 };
 
 }  // namespace engine

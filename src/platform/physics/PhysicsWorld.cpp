@@ -230,12 +230,17 @@ void PhysicsWorld::SyncCollider(Handle key, ColliderRecord& record) {
   const uint64_t objectVersion = own.transform.worldVersion();
   const uint64_t hostVersion =
       hostObject == &own ? objectVersion : hostObject ? hostObject->transform.worldVersion() : 0;
-  const Shape outline = collider->Outline();
   const bool sameKind = record.host == hostKey && record.sensor == collider->isTrigger && record.layer == collider->layer;
   // A collider on its body's own object sits in the body's frame however the
   // object moves (the body follows it), so only its outline matters.
   const bool onItsBody = hostObject == &own;
   const bool samePlace = onItsBody || (record.objectVersion == objectVersion && record.hostVersion == hostVersion);
+  // The outline is built only when what it is built from changed.
+  const OutlineInputs inputs = collider->Inputs();
+  if (sameKind && samePlace && record.inputsKnown && inputs == record.inputs) return;
+  const Shape outline = collider->Outline(inputs);
+  record.inputs = inputs;
+  record.inputsKnown = SameOutline(outline, outline);
   const bool sameSource = sameKind && samePlace && SameOutline(outline, record.outline);
   if (sameSource) return;
 

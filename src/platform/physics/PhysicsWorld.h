@@ -91,8 +91,11 @@ class PhysicsWorld {
     // The rigid body it moves with (null: static), while attachmentKnown.
     Handle rigidbody;
     bool attachmentKnown = false;
-    // What the fixtures were placed from.
+    // What the fixtures were placed from; the inputs only while
+    // inputsKnown (an outline that is not a number matches nothing).
     Shape outline;
+    OutlineInputs inputs;
+    bool inputsKnown = false;
     uint64_t objectVersion = 0, hostVersion = 0;
   };
 
