@@ -137,6 +137,7 @@ void PhysicsWorld::DestroyBody(Handle key, BodyRecord& record) {
     it->second.fixtures.clear();
     it->second.placed.clear();
     it->second.host = {};
+    it->second.hostRecord = nullptr;
   }
   record.hosted.clear();
   world_->DestroyBody(record.body);
@@ -145,9 +146,8 @@ void PhysicsWorld::DestroyBody(Handle key, BodyRecord& record) {
 }
 
 void PhysicsWorld::DestroyFixtures(Handle key, ColliderRecord& record) {
-  auto host = bodies_.find(record.host);
-  if (host != bodies_.end() && host->second.body) {
-    BodyRecord& body = host->second;
+  if (record.hostRecord && record.hostRecord->body) {
+    BodyRecord& body = *record.hostRecord;
     for (b2Fixture* f : record.fixtures) body.body->DestroyFixture(f);
     body.massDirty = true;
     std::erase(body.hosted, key);
@@ -156,6 +156,7 @@ void PhysicsWorld::DestroyFixtures(Handle key, ColliderRecord& record) {
   record.fixtures.clear();
   record.placed.clear();
   record.host = {};
+  record.hostRecord = nullptr;
 }
 
 // ---- sync --------------------------------------------------------------------
@@ -219,14 +220,18 @@ void PhysicsWorld::SyncCollider(Handle key, ColliderRecord& record) {
   GameObject& own = collider->gameObject();
   RigidbodyBase* rb = AttachedBody(record, *collider);
   const Handle hostKey = rb ? rb->handle() : own.handle();
-  auto it = bodies_.find(hostKey);
-  if (it == bodies_.end() || !it->second.body) {
-    if (rb) return;  // the rigid body joins at its next sync
-    CreateBody(hostKey, own, nullptr);
-    it = bodies_.find(hostKey);
+  BodyRecord* hostRecord = record.host == hostKey ? record.hostRecord : nullptr;
+  if (!hostRecord) {
+    auto it = bodies_.find(hostKey);
+    if (it != bodies_.end() && it->second.body) {
+      hostRecord = &it->second;
+    } else {
+      if (rb) return;  // the rigid body joins at its next sync
+      hostRecord = &CreateBody(hostKey, own, nullptr);
+    }
   }
-  BodyRecord& host = it->second;
-  const auto* hostObject = Find<GameObject>(host.object);
+  BodyRecord& host = *hostRecord;
+  const auto* hostObject = host.object == own.handle() ? &own : Find<GameObject>(host.object);
   const uint64_t objectVersion = own.transform.worldVersion();
   const uint64_t hostVersion =
       hostObject == &own ? objectVersion : hostObject ? hostObject->transform.worldVersion() : 0;
@@ -264,6 +269,7 @@ void PhysicsWorld::SyncCollider(Handle key, ColliderRecord& record) {
   DestroyFixtures(key, record);
   record.fixtures = CreateFixtures(*host.body, placed, collider->isTrigger, collider->layer, key);
   record.host = hostKey;
+  record.hostRecord = &host;
   record.placed = placed;
   record.sensor = collider->isTrigger;
   record.layer = collider->layer;

@@ -85,6 +85,9 @@ class PhysicsWorld {
   struct ColliderRecord {
     std::vector<b2Fixture*> fixtures;
     Handle host;  // key of the body holding the fixtures
+    // That body's record, set and cleared with `host`: a body record is
+    // erased only after its colliders have let go of it.
+    BodyRecord* hostRecord = nullptr;
     PlacedShape placed;
     bool sensor = false;
     int layer = 0;
