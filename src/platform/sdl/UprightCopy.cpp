@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/ShadeFill.h"
 #include "platform/sdl/TextureCache.h"
 
 namespace engine::sdl {
@@ -37,7 +38,9 @@ void DrawUpright(SDL_Renderer* renderer, SDL_Texture* texture, const Parallelogr
     SDL_FRect dst{left, top, std::round(std::max(a.x, b.x)) - left, std::round(std::max(a.y, b.y)) - top};
     if (dst.w <= 0 || dst.h <= 0) continue;
     if (!texture) {
-      SDL_RenderFillRectF(renderer, &dst);
+      const SDL_Rect pixels{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                            static_cast<int>(dst.h)};
+      if (color.a == 255 || !ShadeFill(renderer, pixels, color)) SDL_RenderFillRectF(renderer, &dst);
       continue;
     }
     const int x0 = static_cast<int>(std::lround(std::min(p.u0, p.u1) * tw));
