@@ -150,6 +150,34 @@ TEST_F(TextureCacheTest, LargePictureIsRasterisedAtTheWholePixelsItIsDrawn) {
   }
 }
 
+TEST_F(TextureCacheTest, ShrinkingLargePictureIsDrawnFromALargerSizeWithinTheCropMargin) {
+  const fs::path dir = fs::path(::testing::TempDir()) / "texture_cache_crop";
+  fs::create_directories(dir / "sprites");
+  std::ofstream(dir / "sprites/tile.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="1100" height="1000">)"
+                                          << R"(<rect width="1100" height="1000" fill="#336699"/></svg>)";
+  UseAssets(dir);
+  const SpritePtr tile = Sprite::Load("sprites/tile.svg");
+  ASSERT_TRUE(tile);
+  struct Case {
+    float width, height;
+    bool rasterised;  // a worker is asked for the drawn size
+  };
+  // The crop margin of 600 pixels is 15: a size larger by at most half of
+  // it stands in for good; past that a worker is asked, as for any size
+  // the kept one would have to be scaled to.
+  for (const Case c : {Case{655, 595.5f, false}, Case{650.2f, 591, true}, Case{630, 573, true},
+                       Case{670, 609, true}}) {
+    cache.emplace(window.renderer());
+    ASSERT_TRUE(cache->Get(*tile, 660, 600));
+    cache->WaitForWorkers();
+    SDL_Texture* kept = cache->Get(*tile, 660, 600);
+    EXPECT_TRUE(sdl::TextureCache::Croppable(kept));
+    EXPECT_EQ(cache->Get(*tile, c.width, c.height), kept) << "stands in until a worker is done";
+    cache->WaitForWorkers();
+    EXPECT_EQ(cache->Get(*tile, c.width, c.height) != kept, c.rasterised) << c.width << " x " << c.height;
+  }
+}
+
 TEST_F(TextureCacheTest, OnlyOpaquePicturesAtFullAlphaAreCopiedWithoutBlending) {
   const SpritePtr blue = Sprite::Load("sprites/blue.svg");  // a square filled to its edges
   const SpritePtr coin = Sprite::Load("sprites/coin.svg");  // round, clear corners
