@@ -43,6 +43,15 @@ class TextureCacheTest : public SdlTest {
     Resources::SetRoot(root);
     Sprite::ClearCache();
   }
+  // A picture of 1100 x 1000 pixels, like a road tile, in assets of its own.
+  static SpritePtr UseRoadSizedTile(const std::string& folder) {
+    const fs::path dir = fs::path(::testing::TempDir()) / folder;
+    fs::create_directories(dir / "sprites");
+    std::ofstream(dir / "sprites/tile.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="1100" height="1000">)"
+                                            << R"(<rect width="1100" height="1000" fill="#336699"/></svg>)";
+    UseAssets(dir);
+    return Sprite::Load("sprites/tile.svg");
+  }
   static int WidthOf(SDL_Texture* texture) {
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
@@ -127,13 +136,7 @@ TEST_F(TextureCacheTest, PastTheBudgetOnlyPicturesLeftUndrawnAreLetGo) {
 }
 
 TEST_F(TextureCacheTest, LargePictureIsRasterisedAtTheWholePixelsItIsDrawn) {
-  const fs::path dir = fs::path(::testing::TempDir()) / "texture_cache_exact";
-  fs::create_directories(dir / "sprites");
-  // 1100 x 1000 pixels, like a road tile.
-  std::ofstream(dir / "sprites/tile.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="1100" height="1000">)"
-                                          << R"(<rect width="1100" height="1000" fill="#336699"/></svg>)";
-  UseAssets(dir);
-  const SpritePtr tile = Sprite::Load("sprites/tile.svg");
+  const SpritePtr tile = UseRoadSizedTile("texture_cache_exact");
   ASSERT_TRUE(tile);
   struct Case {
     float drawnWidth, drawnHeight;
@@ -151,12 +154,7 @@ TEST_F(TextureCacheTest, LargePictureIsRasterisedAtTheWholePixelsItIsDrawn) {
 }
 
 TEST_F(TextureCacheTest, ShrinkingLargePictureIsDrawnFromALargerSizeWithinTheCropMargin) {
-  const fs::path dir = fs::path(::testing::TempDir()) / "texture_cache_crop";
-  fs::create_directories(dir / "sprites");
-  std::ofstream(dir / "sprites/tile.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="1100" height="1000">)"
-                                          << R"(<rect width="1100" height="1000" fill="#336699"/></svg>)";
-  UseAssets(dir);
-  const SpritePtr tile = Sprite::Load("sprites/tile.svg");
+  const SpritePtr tile = UseRoadSizedTile("texture_cache_crop");
   ASSERT_TRUE(tile);
   struct Case {
     float width, height;
