@@ -108,6 +108,16 @@ TEST_F(TextureCacheTest, PreloadDecodesOnAWorkerAtTheScreensSize) {
   EXPECT_EQ(cache->size(), 1u) << "the preloaded texture is reused";
 }
 
+TEST_F(TextureCacheTest, PreloadStillInWorkIsFinishedRatherThanDecodedAgainAtTheDrawnSize) {
+  Screen::SetSize(480, 960);
+  const SpritePtr car = Sprite::Load("sprites/car.svg");  // 80 x 160, preloaded at 40 x 80
+  EXPECT_FALSE(cache->Preload("sprites/car.svg"));
+  EXPECT_EQ(WidthOf(cache->Get(*car, 60, 120)), 40) << "the preloaded size stands in at once";
+  EXPECT_EQ(cache->size(), 1u);
+  cache->WaitForWorkers();
+  EXPECT_GE(WidthOf(cache->Get(*car, 60, 120)), 60) << "the drawn size follows from a worker";
+}
+
 TEST_F(TextureCacheTest, PastTheBudgetOnlyPicturesLeftUndrawnAreLetGo) {
   const fs::path dir = fs::path(::testing::TempDir()) / "texture_cache_budget";
   fs::create_directories(dir / "sprites");

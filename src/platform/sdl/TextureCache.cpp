@@ -253,6 +253,27 @@ void TextureCache::Keep(const Key& key, SDL_Texture* texture) {
   bytes_ += bytes;
 }
 
+SDL_Texture* TextureCache::FinishInWork(const std::string& path) {
+  const auto inWork = requested_.lower_bound({path, INT32_MIN});
+  if (inWork == requested_.end() || inWork->first != path) return nullptr;
+  const Key key = *inWork;
+  workers_.Finish(key);
+  for (RasterWorkers::Done& done : workers_.TakeDone()) finished_.push_back(std::move(done));
+  const auto done = std::find_if(finished_.begin(), finished_.end(), [&](const auto& d) { return d.key == key; });
+  if (done == finished_.end()) return nullptr;
+  SDL_Surface* surface = done->surface;
+  const std::string error = done->error;
+  finished_.erase(done);
+  requested_.erase(key);
+  SDL_Texture* texture = surface ? Upload(surface, "assets/" + path) : nullptr;
+  if (!texture) {
+    if (!surface && failed_.insert(path).second) Debug::LogError(error);
+    return nullptr;
+  }
+  Keep(key, texture);
+  return texture;
+}
+
 bool TextureCache::SizeInWork(const std::string& path) const {
   const auto it = requested_.lower_bound({path, INT32_MIN});
   return it != requested_.end() && it->first == path;
@@ -368,6 +389,12 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, float drawnWidth, float dra
       if (!CloseStandIn(other->first.second, step)) Request(sprite, step);
       other->second.lastDrawn = frame_;
       return other->second.texture;
+    }
+    // A size a worker has in hand (preloaded, not yet done) is finished
+    // here, not decoded a second time in the frame; it stands in as above.
+    if (SDL_Texture* inWork = FinishInWork(sprite.path)) {
+      Request(sprite, step);
+      return inWork;
     }
   }
 

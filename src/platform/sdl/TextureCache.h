@@ -108,6 +108,9 @@ class TextureCache {
   // A kept size of the picture other than `step`, the nearest; or end().
   std::map<Key, Entry>::iterator OtherSize(const std::string& path, int step);
   void LetGoReplacedSizes();
+  // Finishes a size of the picture that a worker has been asked for and
+  // makes its texture; null when none is asked for or it cannot be decoded.
+  SDL_Texture* FinishInWork(const std::string& path);
   // True while a worker rasterises some size of the picture.
   bool SizeInWork(const std::string& path) const;
   // A downloaded picture, from the bytes the sprite carries.
