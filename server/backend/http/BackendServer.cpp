@@ -69,7 +69,7 @@ void BackendServer::Configure() {
   // One line per request. Only the path is written: tokens and keys travel
   // in headers and bodies, which are never logged. Written whole, in one
   // call: the standard error stream is unbuffered.
-  server_.set_logger([](const httplib::Request& req, const httplib::Response& res) {
+  server_.SetLogger([](const httplib::Request& req, const httplib::Response& res) {
     std::cerr << (req.method + ' ' + req.path + ' ' + std::to_string(res.status) + '\n');
   });
 }

@@ -7,10 +7,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <string>
+
+#include "http/PlainRequest.h"
 
 namespace backend::http {
 namespace {
@@ -40,6 +43,23 @@ void AddressOf(const sockaddr_storage& address, std::string& ip, int& port) {
   ip = text;
 }
 
+const char* Reason(int status) {
+  switch (status) {
+    case 200: return "OK";
+    case 201: return "Created";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 413: return "Payload Too Large";
+    case 415: return "Unsupported Media Type";
+    case 503: return "Service Unavailable";
+    default: return status < 500 ? "Bad Request" : "Internal Server Error";
+  }
+}
+
+}  // namespace
+
 // One kept-alive connection. The socket is blocking with the server's read
 // and write timeouts set on it, so a silent client fails a read instead of
 // holding its thread.
@@ -59,11 +79,7 @@ class ConnectionStream final : public httplib::Stream {
 
   ssize_t read(char* ptr, size_t size) override {
     if (readFrom_ == read_.size()) {
-      if (!Flush()) return -1;
-      read_.resize(kReadChunk);
-      readFrom_ = 0;
-      ssize_t n = recv(sock_, read_.data(), read_.size(), 0);
-      read_.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+      ssize_t n = Refill();
       if (n <= 0) return n;
     }
     std::size_t taken = std::min(size, read_.size() - readFrom_);
@@ -87,6 +103,21 @@ class ConnectionStream final : public httplib::Stream {
     port = localPort_;
   }
   socket_t socket() const override { return sock_; }
+
+  // Once everything received is read: sends what was written, then receives
+  // what has arrived (waiting at most the read timeout).
+  ssize_t Refill() {
+    if (!Flush()) return -1;
+    read_.resize(kReadChunk);
+    readFrom_ = 0;
+    ssize_t n = recv(sock_, read_.data(), read_.size(), 0);
+    read_.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    return n;
+  }
+
+  // What was received and not read yet, and taking some of it.
+  std::string_view Pending() const { return std::string_view(read_).substr(readFrom_); }
+  void Take(std::size_t size) { readFrom_ += size; }
 
   // Sends what was written; false when the client is gone.
   bool Flush() {
@@ -129,7 +160,43 @@ class ConnectionStream final : public httplib::Stream {
   int remotePort_ = 0, localPort_ = 0;
 };
 
-}  // namespace
+void HttpServer::PostDirect(const std::string& pattern, Handler handler) {
+  Post(pattern, handler);
+  direct_.push_back({std::regex(pattern), std::move(handler)});
+}
+
+void HttpServer::SetLogger(httplib::Logger logger) {
+  set_logger(logger);
+  logger_ = std::move(logger);
+}
+
+bool HttpServer::ServeDirectly(ConnectionStream& stream) {
+  if (direct_.empty()) return false;
+  if (stream.Pending().empty()) stream.Refill();
+  httplib::Request req;
+  auto taken = ReadPlainPost(stream.Pending(), payload_max_length_, req);
+  if (!taken) return false;
+  auto route = std::find_if(direct_.begin(), direct_.end(),
+                            [&](const DirectRoute& r) { return std::regex_match(req.path, req.matches, r.pattern); });
+  if (route == direct_.end()) return false;
+  stream.Take(*taken);
+  stream.get_remote_ip_and_port(req.remote_addr, req.remote_port);
+  stream.get_local_ip_and_port(req.local_addr, req.local_port);
+
+  httplib::Response res;
+  route->handler(req, res);
+  if (res.status == -1) res.status = 200;
+  res.set_header("Content-Length", std::to_string(res.body.size()));
+  res.set_header("Keep-Alive", "timeout=" + std::to_string(keep_alive_timeout_sec_) +
+                                   ", max=" + std::to_string(keep_alive_max_count_));
+  std::string answer = "HTTP/1.1 " + std::to_string(res.status) + " " + Reason(res.status) + "\r\n";
+  for (const auto& [name, value] : res.headers) answer += name + ": " + value + "\r\n";
+  answer += "\r\n";
+  answer += res.body;
+  stream.write(answer.data(), answer.size());
+  if (logger_) logger_(req, res);
+  return true;
+}
 
 bool HttpServer::process_and_close_socket(socket_t sock) {
   const timeval readTimeout = TimeVal(read_timeout_sec_, read_timeout_usec_);
@@ -145,6 +212,12 @@ bool HttpServer::process_and_close_socket(socket_t sock) {
     const auto idle = std::chrono::seconds(keep_alive_timeout_sec_);
     auto running = [this] { return svr_sock_ != INVALID_SOCKET; };
     for (std::size_t left = keep_alive_max_count_; left > 0 && stream.NextRequestWithin(idle, running); --left) {
+      // The last request of a connection is answered with its closing, by the library.
+      if (left > 1 && ServeDirectly(stream)) {
+        ok = stream.Flush();
+        if (!ok) break;
+        continue;
+      }
       bool closed = false;
       ok = process_request(stream, left == 1, closed, nullptr);
       ok = stream.Flush() && ok;
