@@ -36,7 +36,7 @@ struct Options {
   std::string report;
   std::optional<double> screenshotAt;
   std::string screenshotFile;
-  std::string frameTimes;      // window: one line per frame, see WindowRunner.h
+  std::string frameTimes;      // window: one line per frame, see window/WindowRunner.h
 };
 
 // Parses argv; on a mistake returns nothing and sets `error`.

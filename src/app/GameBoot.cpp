@@ -58,6 +58,7 @@ void ApplyPreset(const PrefPreset& p) {
 }  // namespace
 
 bool Boot(const Options& o, std::string& error) {
+  HttpClient::StartEarly();  // the scenes' first requests come within frames
   Engine::Reset();
   Debug::SetEcho(!o.headless);
 

@@ -56,7 +56,7 @@ void AddObjects(const GameObject& go, ordered_json& out) {
   ordered_json o;
   o["path"] = go.path();
   o["name"] = go.name;
-  o["tag"] = go.tag;
+  o["tag"] = go.tag();
   o["x"] = Rounded(p.x);
   o["y"] = Rounded(p.y);
   for (const auto& c : go.components()) {

@@ -5,7 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
-#include "app/WindowRunner.h"
+#include "app/WindowModuleLoader.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ int Run(int argc, char** argv) {
     return 0;
   }
   if (options->headless) return app::RunHeadless(*options);
-  return app::RunWindow(*options);
+  return app::RunWindowModule(*options);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ Vector2 HalfSize(const GameObject& go) {
 
 // What the driver looks at, by tag, in the order the things are rated.
 struct Watched {
-  std::string_view tag;  // a view: most objects' tags differ in length, told apart at once
+  std::string_view tag;
   RoadThing::Kind kind;
 };
 constexpr Watched kWatched[] = {{run_tags::TrafficCar, RoadThing::Kind::Danger},
@@ -52,22 +52,17 @@ constexpr Watched kWatched[] = {{run_tags::TrafficCar, RoadThing::Kind::Danger},
                                 {run_tags::CollectedCoin, RoadThing::Kind::Reward},
                                 {run_tags::SpeedUpPowerUps, RoadThing::Kind::Reward}};
 
-// Every watched thing on the road, gathered in one pass over the objects.
+// Every watched thing on the road, tag by tag, each in creation order.
 void Collect(LaneRatingInput& in, float roadSpeed) {
-  std::vector<RoadThing> byTag[std::size(kWatched)];
-  for (const auto& owned : World::Get().objects()) {
-    const GameObject& go = *owned;
-    if (go.isTemplate() || !go.activeInHierarchy()) continue;
-    for (size_t w = 0; w < std::size(kWatched); ++w) {
-      if (go.tag != kWatched[w].tag) continue;
+  for (const Watched& watched : kWatched) {
+    for (const GameObject* go : World::Get().WithTag(watched.tag)) {
+      if (go->isTemplate() || !go->activeInHierarchy()) continue;
       float closing = roadSpeed;
-      if (auto* car = go.GetComponent<EnimyScript>()) closing += static_cast<float>(car->speedcar);
-      const Vector3 p = go.transform.position();
-      byTag[w].push_back({{p.x, p.y}, HalfSize(go), closing, kWatched[w].kind});
-      break;
+      if (auto* car = go->GetComponent<EnimyScript>()) closing += static_cast<float>(car->speedcar);
+      const Vector3 p = go->transform.position();
+      in.things.push_back({{p.x, p.y}, HalfSize(*go), closing, watched.kind});
     }
   }
-  for (const auto& things : byTag) in.things.insert(in.things.end(), things.begin(), things.end());
 }
 
 Vector2 ToScreen(const Camera& camera, float x, float y) {

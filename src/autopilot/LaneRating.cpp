@@ -1,5 +1,6 @@
 #include "autopilot/LaneRating.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -21,41 +22,56 @@ bool TouchesAlong(const LaneRatingInput& in, const RoadThing& t, float thingY, f
   return std::fabs(in.carY - thingY) < in.carHalfSize.y + t.halfSize.y + margin;
 }
 float MarginOf(const RoadThing& t) { return t.kind == RoadThing::Kind::Danger ? kMargin : 0; }
+
+// The moments of the look-ahead, counted the way they always were: by
+// adding the step, so that the last one falls where it did.
+const std::vector<float>& Moments() {
+  static const std::vector<float> moments = [] {
+    std::vector<float> out;
+    for (float t = 0; t <= kLookahead; t += kStep) out.push_back(t);
+    return out;
+  }();
+  return moments;
+}
 }  // namespace
 
 std::vector<float> RateLanes(const LaneRatingInput& in) {
   // Whether a thing is level with the car at a moment does not depend on
   // the lane: it is worked out once for every moment, and each lane only
-  // looks across at the things level with it.
-  std::vector<float> moments;
-  for (float t = 0; t <= kLookahead; t += kStep) moments.push_back(t);
+  // looks across at the things level with it. The things level at moment m
+  // are level[levelStart[m]] up to level[levelStart[m + 1]], in their order.
+  const std::vector<float>& moments = Moments();
   const size_t count = in.things.size();
-  std::vector<std::vector<size_t>> level(moments.size());
+  std::vector<size_t> level;
+  std::vector<size_t> levelStart(moments.size() + 1);
   for (size_t m = 0; m < moments.size(); ++m) {
+    levelStart[m] = level.size();
     for (size_t i = 0; i < count; ++i) {
       const RoadThing& thing = in.things[i];
       if (TouchesAlong(in, thing, thing.position.y - thing.closingSpeed * moments[m], MarginOf(thing))) {
-        level[m].push_back(i);
+        level.push_back(i);
       }
     }
   }
+  levelStart[moments.size()] = level.size();
 
   std::vector<float> scores(in.laneX.size(), 0);
-  std::vector<bool> met(count);
+  std::vector<char> met(count);
   for (size_t lane = 0; lane < in.laneX.size(); ++lane) {
     const float target = in.laneX[lane];
     float score = -kMovePenalty * std::fabs(target - in.carX);
-    met.assign(count, false);
+    std::fill(met.begin(), met.end(), 0);
     for (size_t m = 0; m < moments.size(); ++m) {
       const float t = moments[m];
       const float travel = std::fmin(std::fabs(target - in.carX), in.steerSpeed * t);
       const float carX = in.carX + (target > in.carX ? travel : -travel);
       const float weight = 1 + (kLookahead - t);  // sooner is worse
-      for (size_t i : level[m]) {
+      for (size_t k = levelStart[m]; k < levelStart[m + 1]; ++k) {
+        const size_t i = level[k];
         if (met[i]) continue;
         const RoadThing& thing = in.things[i];
         if (!TouchesAcross(carX, in, thing, MarginOf(thing))) continue;
-        met[i] = true;
+        met[i] = 1;
         switch (thing.kind) {
           case RoadThing::Kind::Danger: score -= kHitPenalty * weight; break;
           case RoadThing::Kind::Slippery: score -= kSlipPenalty * weight; break;

@@ -66,7 +66,7 @@ void PhotonPlayerController::Start() {
   const Transform& start = setup.SpownPoints.at(static_cast<size_t>(randomIntPiker))->transform;
   MyPlayer = RoomClient::Instantiate(online_tags::AvatarTemplate, start.position(), start.eulerAngles().z,
                                      {std::int64_t{car}, std::int64_t{sentDriver_}});
-  if (MyPlayer) MyPlayer->tag = run_tags::Player;
+  if (MyPlayer) MyPlayer->SetTag(run_tags::Player);
   PV->RPC("SelectCar", RpcTarget::Others, {std::int64_t{car}});
   Debug::Log("------Selected car RPC Called ------- ");
   PV->RPC("SelectDriver", RpcTarget::Others, {std::int64_t{sentDriver_}});

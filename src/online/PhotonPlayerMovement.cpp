@@ -31,7 +31,7 @@ void PhotonPlayerMovement::Start() {
     for (Collider* collider : gameObject().GetComponents<Collider>()) collider->SetEnabled(false);
     rigidbody->isKinematic = true;
     rigidbody->constraints = RigidbodyConstraints::FreezeAll;
-    gameObject().tag = online_tags::PhotonPlayer;
+    gameObject().SetTag(online_tags::PhotonPlayer);
     if (ThisCarIsMine) ThisCarIsMine->SetActive(false);
     return;
   }

@@ -24,13 +24,13 @@ bool HasAll(const std::string& text, std::initializer_list<const char*> parts) {
 void GameOverWall_DestroyEverything::OnTriggerEnter(Collider& other) {
   GameObject& go = other.gameObject();
   const bool coin = go.name.find("CollectedCoin") != std::string::npos;
-  const bool laneSensor = HasAll(go.name, {"Way", "Traks"}) && HasAll(go.tag, {"Traks"});
+  const bool laneSensor = HasAll(go.name, {"Way", "Traks"}) && HasAll(go.tag(), {"Traks"});
   if (coin || !laneSensor) Destroy(go);
 }
 
 void GameOverWall_DestroyEverything::OnCollisionEnter(Collision& collision) {
   GameObject& go = collision.gameObject();
   Debug::Log("CollisionE" + go.name);
-  const bool spared = HasAll(go.name, {"Way", "Coin", "Traks"}) && HasAll(go.tag, {"Coin", "Traks"});
+  const bool spared = HasAll(go.name, {"Way", "Coin", "Traks"}) && HasAll(go.tag(), {"Coin", "Traks"});
   if (!spared) Destroy(go);
 }

@@ -76,7 +76,7 @@ void OilSpotMovement::OnTriggerEnter(Collider& other) {
   bool removeOther = false;
   bool removeItself = false;
   for (const OverlapRule& rule : kOverlapRules) {
-    if (own != rule.own || them.tag != rule.other) continue;
+    if (own != rule.own || them.tag() != rule.other) continue;
     (rule.removes == Removes::Other ? removeOther : removeItself) = true;
   }
   if (own == tags::CollectedCoin && them.CompareTag(tags::SpeedUpPowerUps) && !isVisible) removeOther = true;

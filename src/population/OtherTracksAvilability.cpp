@@ -23,7 +23,7 @@ int SensorIndex(const std::string& name) {
 }
 
 bool BlocksNothing(const GameObject& go) {
-  const std::string& tag = go.tag;
+  const std::string& tag = go.tag();
   return tag == run_tags::Player || tag == population_tags::OnScreenZone || tag == population_tags::ColumnWall ||
          tag.find("Way") != std::string::npos || tag.find("Track") != std::string::npos;
 }

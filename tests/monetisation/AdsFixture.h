@@ -42,7 +42,7 @@ inline void Seconds(double seconds) {
 // reward leads to UserEarnedReward.
 inline GoogleAdMobController* AddAdController(bool testingAds = false) {
   GameObject* go = GameObject::Create("AdController");
-  go->tag = "AdController";
+  go->SetTag("AdController");
   auto* controller = go->AddComponent<GoogleAdMobController>();
   controller->TestingAds = testingAds;
   controller->OnUserEarnedRewardEvent.AddListener(controller, &GoogleAdMobController::UserEarnedReward);

@@ -57,7 +57,7 @@ void BuildRaceScene() {
   scene->AlertEnergyImage = Picture("AlertEnergy");
   scene->AlertFixCarImage = Picture("AlertFixCar");
   GameObject::Create("DamageDial")->AddComponent<CarRepareometer>();
-  GameObject::Create("PlayerCar")->tag = "Player";
+  GameObject::Create("PlayerCar")->SetTag("Player");
 }
 
 class RaceSceneTest : public ::testing::Test {

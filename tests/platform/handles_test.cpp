@@ -77,7 +77,7 @@ TEST_F(HandleTest, HandlesDieWithTheSceneButPersistentOnesLive) {
 TEST_F(HandleTest, InstantiateCopiesTreeFieldsAndRetargetsInnerReferences) {
   GameObject* outsider = GameObject::Create("outsider");
   GameObject* tmpl = GameObject::CreateTemplate("Car");
-  tmpl->tag = "Enimey_Car_Empalance";
+  tmpl->SetTag("Enimey_Car_Empalance");
   GameObject* sensor = GameObject::Create("Sensor", &tmpl->transform);
   sensor->transform.localPosition = {0, 1, 0};
   auto* h = tmpl->AddComponent<Holder>();
@@ -92,7 +92,7 @@ TEST_F(HandleTest, InstantiateCopiesTreeFieldsAndRetargetsInnerReferences) {
   auto* hc = copy->GetComponent<Holder>();
   ASSERT_NE(hc, nullptr);
   EXPECT_EQ(hc->value, 42);
-  EXPECT_EQ(copy->tag, "Enimey_Car_Empalance");
+  EXPECT_EQ(copy->tag(), "Enimey_Car_Empalance");
   ASSERT_EQ(copy->transform.childCount(), 1);
   EXPECT_EQ(hc->partner.get(), &copy->transform.GetChild(0).gameObject());
   EXPECT_NE(hc->partner.get(), sensor);

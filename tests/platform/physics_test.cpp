@@ -82,7 +82,7 @@ class PhysicsTest : public EngineTest {
 
   static GameObject* Object(const std::string& name, Vector3 at, BodyType body = BodyType::Static) {
     GameObject* go = GameObject::Create(name);
-    go->tag = name;
+    go->SetTag(name);
     go->transform.localPosition = at;
     go->AddComponent<Listener>();
     if (body != BodyType::Static) go->AddComponent<Rigidbody>()->isKinematic = body == BodyType::Kinematic;

@@ -35,7 +35,7 @@ inline constexpr float kLaneSpacing = 2;
 // The road (standing still, three lanes) and the spawn points.
 inline SpwonItemPositions* BuildRoadAndSpawnPoints() {
   GameObject* camera = GameObject::Create("Main Camera");
-  camera->tag = "MainCamera";
+  camera->SetTag("MainCamera");
   BuildRoad(camera->AddComponent<Camera>(), 0);
   auto* points = GameObject::Create("SpawnPoints")->AddComponent<SpwonItemPositions>();
   for (int lane = 0; lane < 4; ++lane) {
@@ -64,7 +64,7 @@ inline GameObject* OnScreenZone(Vector2 min, Vector2 max) {
 // A template or object carrying only a tag (what a spawner places).
 inline GameObject* Tagged(const std::string& name, const std::string& tag, bool asTemplate = true) {
   GameObject* go = asTemplate ? GameObject::CreateTemplate(name) : GameObject::Create(name);
-  go->tag = tag;
+  go->SetTag(tag);
   return go;
 }
 
@@ -72,7 +72,7 @@ inline GameObject* Tagged(const std::string& name, const std::string& tag, bool 
 // and its movement; obstacles are solid as well.
 inline GameObject* RoadItem(const std::string& tag, Vector3 at) {
   GameObject* go = GameObject::Create(tag);
-  go->tag = tag;
+  go->SetTag(tag);
   go->transform.localPosition = at;
   go->AddComponent<Rigidbody>()->isKinematic = true;
   auto* trigger = go->AddComponent<BoxCollider>();
@@ -95,7 +95,7 @@ inline GameObject* TrafficCar(Vector3 at, CarOptions options = {}) {
   // As a copy of a template: the car wakes once its fields are set.
   World::BuildScope build;
   GameObject* car = GameObject::Create("TrafficCar");
-  car->tag = run_tags::TrafficCar;
+  car->SetTag(run_tags::TrafficCar);
   car->transform.localPosition = at;
   car->AddComponent<Rigidbody>()->constraints = RigidbodyConstraints::FreezeRotation;
   auto* capsule = car->AddComponent<CapsuleCollider>();

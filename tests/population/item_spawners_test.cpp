@@ -82,7 +82,7 @@ bool IsNewItem(const GameObject& root) {
   static const std::set<std::string> kItemTags = {tags::CollectedCoin, "CoinShape",   tags::SpeedUpPowerUps,
                                                   tags::Obstacles,     tags::OilSpot, "EnergyCan",
                                                   "RepairKit",         tags::GasCan,  tags::BarrelCan};
-  return !root.isTemplate() && kItemTags.count(root.tag) && !World::Get().IsDestroyPending(root);
+  return !root.isTemplate() && kItemTags.count(root.tag()) && !World::Get().IsDestroyPending(root);
 }
 
 struct Placed {
@@ -98,7 +98,7 @@ std::vector<Placed> Tick(const std::string& spawner, const std::string& operatio
   std::vector<Placed> placed;
   for (GameObject* root : World::Get().roots()) {
     if (!IsNewItem(*root)) continue;
-    placed.push_back({root->tag, root->transform.position(), root->transform.eulerAngles().z});
+    placed.push_back({root->tag(), root->transform.position(), root->transform.eulerAngles().z});
     Destroy(root);
   }
   Frames(1);
@@ -229,7 +229,7 @@ TEST_F(ItemSpawnersTest, TimersRunOnTheirPeriods) {
     Frames(1);
     for (GameObject* root : World::Get().roots()) {
       if (!IsNewItem(*root)) continue;
-      ++created[root->tag];
+      ++created[root->tag()];
       Destroy(root);
     }
   }

@@ -68,7 +68,7 @@ inline Text* Label(const std::string& name) { return GameObject::Create(name)->A
 
 inline GameObject* Box(const std::string& name, const std::string& tag, Vector3 at, Vector3 size, bool trigger) {
   GameObject* go = GameObject::Create(name);
-  go->tag = tag;
+  go->SetTag(tag);
   go->transform.localPosition = at;
   auto* box = go->AddComponent<BoxCollider>();
   box->size = size;
@@ -103,7 +103,7 @@ struct CarSceneOptions {
 
 inline void BuildCarScene(const CarSceneOptions& options) {
   GameObject* cameraObject = GameObject::Create("Main Camera");
-  cameraObject->tag = "MainCamera";
+  cameraObject->SetTag("MainCamera");
   auto* camera = cameraObject->AddComponent<Camera>();
   camera->orthographicSize = 9;
   GameObject* cameraWayPoint = GameObject::Create("CameraWay0");

@@ -94,7 +94,7 @@ TEST_F(MoversTest, KeyboardMoverRemovesATrafficCarEnteringItsTrigger) {
     go->AddComponent<Car_controller>()->poundary_MaxX = 1;
     for (const char* tag : {"Enimey_Car_Empalance", "Obstacles"}) {
       GameObject* other = GameObject::Create(tag);
-      other->tag = tag;
+      other->SetTag(tag);
       other->AddComponent<BoxCollider2D>();
     }
     return go;

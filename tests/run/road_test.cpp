@@ -22,7 +22,7 @@ Vector3 CameraFourLanes(int j) { return {0.6f * static_cast<float>(j), 2, 0}; }
 // four lane markers of each kind, four camera way points and two columns.
 void BuildRoadScene(int pictureSets, float speed) {
   GameObject* cameraObject = GameObject::Create("Main Camera");
-  cameraObject->tag = "MainCamera";
+  cameraObject->SetTag("MainCamera");
   TestMovement* road = BuildRoad(cameraObject->AddComponent<Camera>(), 3);
   for (int i = 0; i < 3; ++i) road->Background1[static_cast<size_t>(i)]->transform.localPosition = {0, -4.0f + 8 * i, 0};
   road->Target1_Background1 = GameObject::Create("Target");

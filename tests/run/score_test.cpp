@@ -149,11 +149,11 @@ TEST_F(ScoreTest, StartCopiesTheOnlineCountersUnderTheProfileNames) {
 TEST_F(ScoreTest, GameOverClearsOneObjectPerTagAndStopsAtTheFirstMissingTag) {
   LoadScore();
   GameObject* player = GameObject::Create("Player");
-  player->tag = run_tags::Player;
+  player->SetTag(run_tags::Player);
   player->transform.localPosition = {1, 2, 0};
   player->AddComponent<Animator>();
   for (const char* tag : {run_tags::TrafficCar, run_tags::TrafficCar, run_tags::BarrelCan, run_tags::OilSpot}) {
-    GameObject::Create(tag)->tag = tag;
+    GameObject::Create(tag)->SetTag(tag);
   }
   ScoreManager::GameOver();
   Frames(1);

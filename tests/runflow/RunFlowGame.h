@@ -76,7 +76,7 @@ class CrashCueDropper : public Script<CrashCueDropper> {
     GameObject* car = GameObject::FindWithTag("Player");
     if (!car) return;
     GameObject* go = GameObject::Create(name);
-    go->tag = tag;
+    go->SetTag(tag);
     go->transform.localPosition = car->transform.position();
     auto* box = go->AddComponent<BoxCollider>();
     box->size = {0.6f, 0.6f, 1};
@@ -156,7 +156,7 @@ class RunFlowGame {
  private:
   static void AddAdController() {
     GameObject* go = GameObject::Create("AdController");
-    go->tag = "AdController";
+    go->SetTag("AdController");
     auto* controller = go->AddComponent<GoogleAdMobController>();
     controller->OnUserEarnedRewardEvent.AddListener(controller, &GoogleAdMobController::UserEarnedReward);
   }

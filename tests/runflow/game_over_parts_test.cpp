@@ -235,7 +235,7 @@ TEST_F(PartsTest, AFailingReportLeavesThePanelToCountItsInterstitialChance) {
 
 TEST_F(PartsTest, TheFourthSeventhAndTenthChancesAskForAnInterstitial) {
   GameObject* ads = GameObject::Create("AdController");
-  ads->tag = "AdController";
+  ads->SetTag("AdController");
   ads->AddComponent<GoogleAdMobController>();
   std::vector<int> asked;
   for (int chance = 1; chance <= 10; ++chance) {

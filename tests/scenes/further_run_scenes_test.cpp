@@ -157,7 +157,7 @@ void QuietRoad() {
 
 void DropObstacleOn(int player) {
   GameObject* go = GameObject::Create("DroppedObstacle" + std::to_string(player));
-  go->tag = "Obstacles";
+  go->SetTag("Obstacles");
   go->transform.localPosition = Car(player).transform().position();
   go->AddComponent<BoxCollider>()->size = {0.6f, 0.6f, 1};
 }

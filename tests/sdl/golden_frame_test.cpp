@@ -81,7 +81,7 @@ Text* AddLabel(const char* name, Transform& parent, Vector2 at, std::string text
 void BuildScene(bool withArabicLabel) {
   World::BuildScope build;  // fields are set before Awake, as in a scene
   GameObject* camera = GameObject::Create("Main Camera");
-  camera->tag = "MainCamera";
+  camera->SetTag("MainCamera");
   camera->AddComponent<Camera>()->orthographicSize = 5;
 
   SpriteRenderer* road = AddSprite("Road", "sprites/stripes.svg", {0, 0, 0}, -10);

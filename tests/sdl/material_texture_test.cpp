@@ -31,7 +31,7 @@ class MaterialTextureTest : public SdlWindowTest {
 
 TEST_F(MaterialTextureTest, TheMaterialsTextureIsDrawnInPlaceOfTheSprite) {
   GameObject* camera = GameObject::Create("Main Camera");
-  camera->tag = "MainCamera";
+  camera->SetTag("MainCamera");
   camera->transform.localPosition = {0, 0, -10};
   camera->AddComponent<Camera>()->orthographicSize = 0.5f;
   auto* surface = GameObject::Create("Surface")->AddComponent<SpriteRenderer>();

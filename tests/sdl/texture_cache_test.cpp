@@ -43,6 +43,15 @@ class TextureCacheTest : public SdlTest {
     Resources::SetRoot(root);
     Sprite::ClearCache();
   }
+  // A picture of 1100 x 1000 pixels, like a road tile, in assets of its own.
+  static SpritePtr UseRoadSizedTile(const std::string& folder) {
+    const fs::path dir = fs::path(::testing::TempDir()) / folder;
+    fs::create_directories(dir / "sprites");
+    std::ofstream(dir / "sprites/tile.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="1100" height="1000">)"
+                                            << R"(<rect width="1100" height="1000" fill="#336699"/></svg>)";
+    UseAssets(dir);
+    return Sprite::Load("sprites/tile.svg");
+  }
   static int WidthOf(SDL_Texture* texture) {
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
@@ -99,6 +108,16 @@ TEST_F(TextureCacheTest, PreloadDecodesOnAWorkerAtTheScreensSize) {
   EXPECT_EQ(cache->size(), 1u) << "the preloaded texture is reused";
 }
 
+TEST_F(TextureCacheTest, PreloadStillInWorkIsFinishedRatherThanDecodedAgainAtTheDrawnSize) {
+  Screen::SetSize(480, 960);
+  const SpritePtr car = Sprite::Load("sprites/car.svg");  // 80 x 160, preloaded at 40 x 80
+  EXPECT_FALSE(cache->Preload("sprites/car.svg"));
+  EXPECT_EQ(WidthOf(cache->Get(*car, 60, 120)), 40) << "the preloaded size stands in at once";
+  EXPECT_EQ(cache->size(), 1u);
+  cache->WaitForWorkers();
+  EXPECT_GE(WidthOf(cache->Get(*car, 60, 120)), 60) << "the drawn size follows from a worker";
+}
+
 TEST_F(TextureCacheTest, PastTheBudgetOnlyPicturesLeftUndrawnAreLetGo) {
   const fs::path dir = fs::path(::testing::TempDir()) / "texture_cache_budget";
   fs::create_directories(dir / "sprites");
@@ -127,13 +146,7 @@ TEST_F(TextureCacheTest, PastTheBudgetOnlyPicturesLeftUndrawnAreLetGo) {
 }
 
 TEST_F(TextureCacheTest, LargePictureIsRasterisedAtTheWholePixelsItIsDrawn) {
-  const fs::path dir = fs::path(::testing::TempDir()) / "texture_cache_exact";
-  fs::create_directories(dir / "sprites");
-  // 1100 x 1000 pixels, like a road tile.
-  std::ofstream(dir / "sprites/tile.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="1100" height="1000">)"
-                                          << R"(<rect width="1100" height="1000" fill="#336699"/></svg>)";
-  UseAssets(dir);
-  const SpritePtr tile = Sprite::Load("sprites/tile.svg");
+  const SpritePtr tile = UseRoadSizedTile("texture_cache_exact");
   ASSERT_TRUE(tile);
   struct Case {
     float drawnWidth, drawnHeight;
@@ -147,6 +160,29 @@ TEST_F(TextureCacheTest, LargePictureIsRasterisedAtTheWholePixelsItIsDrawn) {
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     EXPECT_EQ(w, c.width) << c.drawnWidth << " x " << c.drawnHeight;
     EXPECT_EQ(h, c.height) << c.drawnWidth << " x " << c.drawnHeight;
+  }
+}
+
+TEST_F(TextureCacheTest, ShrinkingLargePictureIsDrawnFromALargerSizeWithinTheCropMargin) {
+  const SpritePtr tile = UseRoadSizedTile("texture_cache_crop");
+  ASSERT_TRUE(tile);
+  struct Case {
+    float width, height;
+    bool rasterised;  // a worker is asked for the drawn size
+  };
+  // The crop margin of 600 pixels is 15: a size larger by at most half of
+  // it stands in for good; past that a worker is asked, as for any size
+  // the kept one would have to be scaled to.
+  for (const Case c : {Case{655, 595.5f, false}, Case{650.2f, 591, true}, Case{630, 573, true},
+                       Case{670, 609, true}}) {
+    cache.emplace(window.renderer());
+    ASSERT_TRUE(cache->Get(*tile, 660, 600));
+    cache->WaitForWorkers();
+    SDL_Texture* kept = cache->Get(*tile, 660, 600);
+    EXPECT_TRUE(sdl::TextureCache::Croppable(kept));
+    EXPECT_EQ(cache->Get(*tile, c.width, c.height), kept) << "stands in until a worker is done";
+    cache->WaitForWorkers();
+    EXPECT_EQ(cache->Get(*tile, c.width, c.height) != kept, c.rasterised) << c.width << " x " << c.height;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -98,6 +99,22 @@ TEST_F(WindowRunnerTest, BrokenScriptIsRefusedBeforeTheWindowOpens) {
   const GameRun run = RunWindow("--scene NewGamePlay --seconds 1 --script " + script);
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_THAT(run.output, HasSubstr("script"));
+}
+
+// The window lives in a module beside the executable; a headless run needs
+// none of it, and a window without it is refused by name.
+TEST_F(WindowRunnerTest, WithoutItsWindowModuleTheGameRunsHeadlessAndRefusesAWindow) {
+  TempDir alone;
+  std::filesystem::copy_file(TARMACRUSH_BINARY, alone.file("tarmacrush"));
+  std::filesystem::permissions(alone.file("tarmacrush"), std::filesystem::perms::owner_exec,
+                               std::filesystem::perm_options::add);
+  const std::string game = alone.file("tarmacrush") + " --profile '" + dir.file("profile") + "' --scene NewGamePlay ";
+  const GameRun headless = RunCommand(game + "--headless --seconds 0.5 --report " + dir.file("report.json"));
+  EXPECT_EQ(headless.exitCode, 0) << headless.output;
+  const GameRun window = RunCommand(game + "--seconds 0.5 </dev/null");
+  EXPECT_EQ(window.exitCode, 2);
+  EXPECT_THAT(window.output, HasSubstr("cannot open the window"));
+  EXPECT_THAT(window.output, HasSubstr("tarmacrush-window.so"));
 }
 
 }  // namespace

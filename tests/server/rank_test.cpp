@@ -10,6 +10,8 @@
 #include "store/Boards.h"
 #include "store/Games.h"
 #include "store/Players.h"
+#include "storage/Engine.h"
+#include "storage/Schema.h"
 #include "support/TestDatabase.h"
 
 namespace backend_test {
@@ -64,6 +66,58 @@ TEST(RankIndex, AgreesWithCountingThePlayersAbove) {
   for (const auto& record : top) EXPECT_EQ(record.rank, expectedRank(record.score));
   EXPECT_FALSE(boards.View(game, "Mixed", ids.back() + 1000)->mine);
   EXPECT_FALSE(boards.View(game, "Unplayed", ids.front()));
+}
+
+// A database of the layout before rank cells held the page version: the
+// migration keeps every rank and the board's version, and the first page
+// goes on changing with the board.
+TEST(RankIndex, ABoardOfTheEarlierLayoutKeepsItsRanksAndPageVersion) {
+  TestDatabase db;
+  const config::Game game{"3f1c2a9e-7b4d-4e21-9a6f-0c5d8e2b7a14", "TmFyY3J1c2hQdWJLZXkx", "Tarmacrush"};
+  std::vector<std::int64_t> ids;
+  std::vector<std::int64_t> ranks;
+  {
+    store::Storage storage(db.location(), 1);
+    store::Games games(storage, {game});
+    store::Players players(storage);
+    store::Boards boards(storage);
+    const std::int64_t scores[] = {300, 70000, 300, 5, 16777300};
+    for (std::int64_t score : scores) {
+      ids.push_back(players.Create(game.id, "P" + std::to_string(ids.size())).player.id);
+      boards.Submit(game.id, "Old", ids.back(), score, "");
+    }
+    for (auto id : ids) ranks.push_back(boards.View(game.id, "Old", id)->mine->rank);
+  }
+  {
+    auto connection = storage::ConnectTo(db.location())();
+    connection->BeginWrite();
+    connection->RunScript(
+        "CREATE TABLE old_bands (board_id BIGINT NOT NULL, level BIGINT NOT NULL, bucket BIGINT NOT NULL,"
+        " players BIGINT NOT NULL, PRIMARY KEY (board_id, level, bucket));"
+        "INSERT INTO old_bands SELECT board_id, level, bucket, players FROM score_bands WHERE bucket <> " +
+        std::to_string(storage::kPageVersionBucket) +
+        ";"
+        "DROP TABLE score_bands;"
+        "ALTER TABLE old_bands RENAME TO score_bands;"
+        "ALTER TABLE boards ADD COLUMN page_version BIGINT NOT NULL DEFAULT 0;"
+        "UPDATE boards SET page_version = 41;"
+        "DELETE FROM schema_version WHERE version = 3;");
+    connection->Commit();
+  }
+
+  store::Storage storage(db.location(), 1);
+  store::Games games(storage, {game});
+  store::Players players(storage);
+  store::Boards boards(storage);
+  for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(boards.View(game.id, "Old", ids[i])->mine->rank, ranks[i]);
+  EXPECT_EQ(boards.View(game.id, "Old", std::nullopt)->page->version, 41u);
+
+  auto newcomer = players.Create(game.id, "New").player.id;
+  EXPECT_EQ(boards.Submit(game.id, "Old", newcomer, 2147483647, "").standing.rank, 1);
+  auto view = boards.View(game.id, "Old", newcomer);
+  EXPECT_NE(view->page->version, 41u);
+  ASSERT_EQ(view->page->records.size(), ids.size() + 1);
+  EXPECT_EQ(view->page->records[0].displayName, "New");
 }
 
 }  // namespace

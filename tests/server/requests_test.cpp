@@ -1,6 +1,12 @@
 // Malformed requests, wrong keys and tokens: each gets a clear 4xx answer
 // in the usual shape, and the server goes on serving.
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "support/BackendTest.h"
@@ -85,6 +91,60 @@ TEST_F(BackendTest, RequestsOverTheOverallCapAreRefused) {
   EXPECT_EQ(answer.status, 413);
   EXPECT_EQ(answer.errorCode(), "PAYLOAD_TOO_LARGE");
   EXPECT_EQ(api.Call("POST", "/guests", "{\"name\":\"Ann\"}").status, 201);
+}
+
+// A client's raw connection: what it sends goes out as given, and what the
+// server sends is collected until `expected` has arrived or a second passes.
+class RawConnection {
+ public:
+  explicit RawConnection(int port) : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    EXPECT_EQ(connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  }
+  ~RawConnection() { close(fd_); }
+  void Send(const std::string& bytes) { EXPECT_EQ(send(fd_, bytes.data(), bytes.size(), 0), ssize_t(bytes.size())); }
+  std::string ReadUntil(const std::string& expected, int times) {
+    pollfd fd{fd_, POLLIN, 0};
+    while (Count(expected) < times && poll(&fd, 1, 1000) > 0) {
+      char buffer[4096];
+      ssize_t n = recv(fd_, buffer, sizeof buffer, 0);
+      if (n <= 0) break;
+      received_.append(buffer, static_cast<std::size_t>(n));
+    }
+    return received_;
+  }
+  int Count(const std::string& text) const {
+    int found = 0;
+    for (auto at = received_.find(text); at != std::string::npos; at = received_.find(text, at + 1)) ++found;
+    return found;
+  }
+
+ private:
+  int fd_;
+  std::string received_;
+};
+
+// Requests that arrive together are each answered in turn, and a client
+// that waits for "100 Continue" gets it before it sends its body.
+TEST_F(BackendTest, RequestsSentTogetherAndBodiesSentOnContinueAreAnswered) {
+  RawConnection connection(server->port());
+  const std::string lookUp = "GET / HTTP/1.1\r\nHost: test\r\n\r\n";
+  connection.Send(lookUp + lookUp + lookUp);
+  connection.ReadUntil("HTTP/1.1 200", 3);
+  EXPECT_EQ(connection.Count("HTTP/1.1 200"), 3);
+
+  const std::string body = R"({"name":"Ann"})";
+  connection.Send("POST /v1/games/" + kGame + "/guests HTTP/1.1\r\nHost: test\r\nX-Game-Key: " + kKey +
+                  "\r\nContent-Type: application/json\r\nExpect: 100-continue\r\nContent-Length: " +
+                  std::to_string(body.size()) + "\r\n\r\n");
+  connection.ReadUntil("HTTP/1.1 100 Continue", 1);
+  ASSERT_EQ(connection.Count("HTTP/1.1 100 Continue"), 1);
+  connection.Send(body);
+  std::string answers = connection.ReadUntil("\"unny_id\"", 1);
+  EXPECT_EQ(connection.Count("HTTP/1.1 201"), 1) << answers;
 }
 
 }  // namespace

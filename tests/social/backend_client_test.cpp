@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/GameObject.h"
+#include "platform/loop/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -68,6 +69,18 @@ TEST_F(BackendTest, AnInstallationTheServerForgotSignsInAsANewPlayer) {
   const std::string second = SignIn("GUEST-222222");
   EXPECT_FALSE(second.empty());
   EXPECT_NE(second, first);
+}
+
+// A second game in one process (a test, a benchmark's next repetition)
+// meets a kit that has started nothing and signed nobody in, as a new
+// process would: the last game's guest name must not sign the next one in.
+TEST_F(BackendTest, AResetLeavesTheNextGameAFreshKit) {
+  StartKit();
+  SignIn("GUEST-444444");
+  ASSERT_TRUE(Kit().signedIn());
+  Engine::Reset();
+  EXPECT_FALSE(SocialBackend::Current().StartedWith());
+  EXPECT_FALSE(Kit().signedIn());
 }
 
 TEST_F(BackendTest, ARenameIsReportedThroughTheNameChangedSlotAndThePublicInfo) {

@@ -29,7 +29,6 @@ void BackendServer::Configure() {
   int threads = options_.threads;
   server_.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
   server_.set_payload_max_length(kRequestCap);
-  server_.set_tcp_nodelay(true);  // answers are small: do not hold them back for more
   // The library's default shares the port with any other process that
   // binds it (SO_REUSEPORT): a second server on the same address must fail
   // instead. The socket is kept to widen its accept queue after binding.
@@ -70,7 +69,7 @@ void BackendServer::Configure() {
   // One line per request. Only the path is written: tokens and keys travel
   // in headers and bodies, which are never logged. Written whole, in one
   // call: the standard error stream is unbuffered.
-  server_.set_logger([](const httplib::Request& req, const httplib::Response& res) {
+  server_.SetLogger([](const httplib::Request& req, const httplib::Response& res) {
     std::cerr << (req.method + ' ' + req.path + ' ' + std::to_string(res.status) + '\n');
   });
 }

@@ -2,11 +2,10 @@
 // One backend process: the HTTP server with every route, over the stores
 // of one database.
 
-#include <httplib.h>
-
 #include <memory>
 #include <string>
 
+#include "http/HttpServer.h"
 #include "http/Routes.h"
 #include "http/Services.h"
 
@@ -37,7 +36,7 @@ class BackendServer {
   void Configure();
 
   ServerOptions options_;
-  httplib::Server server_;
+  HttpServer server_;
   Services services_;
   Routes routes_;
   int listenSocket_ = -1;

@@ -93,7 +93,7 @@ std::string BoardAnswer(const std::string& board, const std::string& boardId, co
 }  // namespace
 
 void AddBoardRoutes(Routes& routes, Services& services) {
-  routes.Post(kBoard + "/scores", Guarded([&](const httplib::Request& req, httplib::Response& res) {
+  routes.PostDirect(kBoard + "/scores", Guarded([&](const httplib::Request& req, httplib::Response& res) {
     const auto& game = GameOf(req, services);
     auto player = PlayerOf(req, services, game);
     std::string board = CheckedBoardName(req.matches[2].str());

@@ -14,6 +14,11 @@ void Routes::Post(const std::string& pattern, httplib::Server::Handler handler) 
   server_.Post(pattern, std::move(handler));
 }
 
+void Routes::PostDirect(const std::string& pattern, httplib::Server::Handler handler) {
+  patterns_.emplace_back(pattern);
+  server_.PostDirect(pattern, std::move(handler));
+}
+
 void Routes::Put(const std::string& pattern, httplib::Server::Handler handler) {
   patterns_.emplace_back(pattern);
   server_.Put(pattern, std::move(handler));

@@ -3,26 +3,27 @@
 // on `routes`, which also remembers them to tell a wrong method from an
 // unknown path.
 
-#include <httplib.h>
-
 #include <regex>
 #include <vector>
 
+#include "http/HttpServer.h"
 #include "http/Services.h"
 
 namespace backend::http {
 
 class Routes {
  public:
-  explicit Routes(httplib::Server& server) : server_(server) {}
+  explicit Routes(HttpServer& server) : server_(server) {}
   void Get(const std::string& pattern, httplib::Server::Handler handler);
   void Post(const std::string& pattern, httplib::Server::Handler handler);
+  // A POST route that plain requests reach without the library's parsing.
+  void PostDirect(const std::string& pattern, httplib::Server::Handler handler);
   void Put(const std::string& pattern, httplib::Server::Handler handler);
   // Whether some route has this path, under another method.
   bool Knows(const std::string& path) const;
 
  private:
-  httplib::Server& server_;
+  HttpServer& server_;
   std::vector<std::regex> patterns_;
 };
 

@@ -54,9 +54,12 @@ std::int32_t NewPositiveId() {
 }
 
 std::string HashToken(std::string_view token) {
+  // Fetched once: a digest named for each call is looked up again each
+  // time, and every signed-in request hashes its token.
+  static EVP_MD* const sha256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int size = 0;
-  if (EVP_Digest(token.data(), token.size(), digest, &size, EVP_sha256(), nullptr) != 1) {
+  if (!sha256 || EVP_Digest(token.data(), token.size(), digest, &size, sha256, nullptr) != 1) {
     throw std::runtime_error("cannot hash");
   }
   return Hex(digest, size);

@@ -27,7 +27,10 @@ SqliteDatabase::SqliteDatabase(const std::string& path) {
     throw StorageError("cannot open " + path + ": " + what);
   }
   sqlite3_busy_timeout(db_, 10000);
+  // Rows are small and every commit is synced: 1 KiB pages (taken by a new
+  // database only) make each commit write a quarter of the bytes.
   RunScript(
+      "PRAGMA page_size=1024;"
       "PRAGMA journal_mode=WAL;"
       "PRAGMA synchronous=FULL;"
       "PRAGMA foreign_keys=ON;");

@@ -4,6 +4,8 @@
 #include <array>
 #include <tuple>
 
+#include "storage/Schema.h"
+
 namespace backend::store {
 namespace {
 
@@ -35,27 +37,32 @@ storage::Database::Statement CountAbove(std::int64_t boardId, std::int64_t score
 // none) with the players above it.
 const std::string& ViewSql() {
   static const std::string sql =
-      "SELECT b.id, b.page_version, s.score, " + PlayersAboveSql("b.id", "s.score") +
-      " FROM boards b LEFT JOIN scores s ON s.board_id = b.id AND s.player_id = $3"
-      " WHERE b.game_id = $1 AND b.name = $2";
+      "SELECT b.id, COALESCE(v.players, 0), s.score, " + PlayersAboveSql("b.id", "s.score") +
+      " FROM boards b LEFT JOIN score_bands v ON v.board_id = b.id AND v.level = 0 AND v.bucket = " +
+      std::to_string(storage::kPageVersionBucket) +
+      " LEFT JOIN scores s ON s.board_id = b.id AND s.player_id = $3 WHERE b.game_id = $1 AND b.name = $2";
   return sql;
 }
 
-// Gives the boards `which` picks (an SQL condition) a new page version. On
-// PostgreSQL every update of a row leaves a new row version behind, and a
-// batch of writes would stack one per write on a busy board: there the
-// version is the id of the last transaction that changed the page, set
-// once per transaction.
-void RaisePageVersions(storage::Database& db, const char* which, const storage::Params& params) {
-  std::string sql = db.dialect() == storage::Dialect::Postgres
-                        ? "UPDATE boards SET page_version = txid_current() WHERE page_version <> txid_current() AND "
-                        : "UPDATE boards SET page_version = page_version + 1 WHERE ";
-  db.Send(sql + which, params);
+// The value a changed page's version cell is written with. On SQLite the
+// version counts up, as a cell of one more player. On PostgreSQL every
+// update of a row leaves a new row version behind, and a batch of writes
+// would stack one per write on a busy board: there the version is the id
+// of the last transaction that changed the page, set once per transaction.
+std::string NewPageVersion(const storage::Database& db) {
+  return db.dialect() == storage::Dialect::Postgres ? "txid_current()" : "1";
 }
 
-// A best score that lands on the first page changes it.
-void ChangedFirstPage(storage::Database& db, std::int64_t boardId, std::int64_t rank) {
-  if (rank <= kPageSize) RaisePageVersions(db, "id = $1", {boardId});
+// How a cell of `score_bands` changes when its row exists: a count adds its
+// change; on PostgreSQL the version cell takes its new value unless it has
+// it already.
+std::string OnCellConflict(const storage::Database& db) {
+  std::string sql = " ON CONFLICT (board_id, level, bucket) DO UPDATE SET players = ";
+  if (db.dialect() != storage::Dialect::Postgres) return sql + "score_bands.players + excluded.players";
+  const std::string version = std::to_string(storage::kPageVersionBucket);
+  return sql + "CASE WHEN excluded.bucket = " + version +
+         " THEN excluded.players ELSE score_bands.players + excluded.players END"
+         " WHERE excluded.bucket <> " + version + " OR score_bands.players <> excluded.players";
 }
 
 std::int64_t Count(const storage::Rows& rows) { return rows.empty() || rows[0].IsNull(0) ? 0 : rows[0].Int(0); }
@@ -65,10 +72,12 @@ std::int64_t PlayersAbove(storage::Database& db, std::int64_t boardId, std::int6
   return Count(db.Run(count.sql, count.params));
 }
 
-// Moves one player in the index from `from` (none for a new player) to `to`.
-// Cells are changed in a fixed order so that writers sharing a database
-// never wait for each other in a circle.
-void MoveInBands(storage::Database& db, std::int64_t boardId, std::optional<std::int64_t> from, std::int64_t to) {
+// Moves one player in the index from `from` (none for a new player) to `to`,
+// and raises the page version when the move changed the first page, all in
+// one statement. Cells are changed in a fixed order so that writers sharing
+// a database never wait for each other in a circle.
+void MoveInBands(storage::Database& db, std::int64_t boardId, std::optional<std::int64_t> from, std::int64_t to,
+                 bool firstPageChanged) {
   std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t>> changes;  // level, cell, delta
   for (std::size_t level = 0; level < kLevelShifts.size(); ++level) {
     std::int64_t toCell = to >> kLevelShifts[level];
@@ -76,20 +85,23 @@ void MoveInBands(storage::Database& db, std::int64_t boardId, std::optional<std:
     if (from) changes.emplace_back(level, *from >> kLevelShifts[level], -1);
     changes.emplace_back(level, toCell, +1);
   }
+  if (firstPageChanged) changes.emplace_back(0, storage::kPageVersionBucket, 0);
   std::sort(changes.begin(), changes.end());
-  // One statement for all the cells (at most eight, all different); one
-  // prepared text per number of cells.
+  // At most nine cells, all different; one prepared text per shape.
   std::string sql = "INSERT INTO score_bands (board_id, level, bucket, players) VALUES ";
   storage::Params params{boardId};
   for (std::size_t i = 0; i < changes.size(); ++i) {
     auto [level, cell, delta] = changes[i];
+    sql += i ? ", " : "";
+    if (cell == storage::kPageVersionBucket) {
+      sql += "($1, 0, " + std::to_string(cell) + ", " + NewPageVersion(db) + ")";
+      continue;
+    }
     std::size_t n = params.size();
-    sql += (i ? ", ($1, $" : "($1, $") + std::to_string(n + 1) + ", $" + std::to_string(n + 2) + ", $" +
-           std::to_string(n + 3) + ")";
+    sql += "($1, $" + std::to_string(n + 1) + ", $" + std::to_string(n + 2) + ", $" + std::to_string(n + 3) + ")";
     params.insert(params.end(), {level, cell, delta});
   }
-  sql += " ON CONFLICT (board_id, level, bucket) DO UPDATE SET players = score_bands.players + excluded.players";
-  db.Send(sql, params);
+  db.Send(sql + OnCellConflict(db), params);
 }
 
 }  // namespace
@@ -135,8 +147,7 @@ Submitted Boards::Submit(const std::string& gameId, const std::string& board, st
           "ON CONFLICT (board_id, player_id) DO NOTHING RETURNING score",
           {boardId, playerId, score, NowMicros(), customData});
       if (!inserted.empty()) {
-        MoveInBands(db, boardId, std::nullopt, score);
-        ChangedFirstPage(db, boardId, 1 + above);
+        MoveInBands(db, boardId, std::nullopt, score, 1 + above <= kPageSize);
         return Submitted{{1 + above, score}, true};
       }
       rows = db.Run(select, {boardId, playerId});
@@ -145,8 +156,7 @@ Submitted Boards::Submit(const std::string& gameId, const std::string& board, st
     if (score <= best) return Submitted{{1 + PlayersAbove(db, boardId, best), best}, false};
     db.Send("UPDATE scores SET score = $1, reached_at = $2, custom_data = $3 WHERE board_id = $4 AND player_id = $5",
             {score, NowMicros(), customData, boardId, playerId});
-    MoveInBands(db, boardId, best, score);
-    ChangedFirstPage(db, boardId, 1 + above);
+    MoveInBands(db, boardId, best, score, 1 + above <= kPageSize);
     return Submitted{{1 + above, score}, true};
   });
   std::lock_guard lock(mutex_);
@@ -210,7 +220,10 @@ std::optional<BoardView> Boards::View(const std::string& gameId, const std::stri
 }
 
 void NameChangedOnBoards(storage::Database& db, std::int64_t playerId) {
-  RaisePageVersions(db, "id IN (SELECT board_id FROM scores WHERE player_id = $1)", {playerId});
+  db.Send("INSERT INTO score_bands (board_id, level, bucket, players) SELECT board_id, 0, " +
+              std::to_string(storage::kPageVersionBucket) + ", " + NewPageVersion(db) +
+              " FROM scores WHERE player_id = $1" + OnCellConflict(db),
+          {playerId});
 }
 
 }  // namespace backend::store

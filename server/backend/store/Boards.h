@@ -12,10 +12,11 @@
 // most 255 neighbouring cells on each level, whatever the board's size.
 //
 // The first page of each board (its first kPageSize records) is kept in
-// memory. The board's `page_version` is changed in the same transaction
-// as every write that changes that page (a best score that lands on it, a
-// rename of a player on the board), and a read checks it in the same
-// statement that reads the player's standing; so a page is read afresh
+// memory. The board's page version (a cell of `score_bands`, see
+// storage/Schema.h) is changed in the same transaction as every write that
+// changes that page (a best score that lands on it, a rename of a player on
+// the board), and a read checks it in the same statement that reads the
+// player's standing; so a page is read afresh
 // exactly when it changed, by whichever process sharing the database
 // changed it.
 

@@ -42,19 +42,21 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-  for (auto& g : World::Get().objects()) {
-    if (g->tag == tag && Findable(*g)) return g.get();
+  for (GameObject* g : World::Get().WithTag(tag)) {
+    if (Findable(*g)) return g;
   }
   return nullptr;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
   std::vector<GameObject*> out;
-  for (auto& g : World::Get().objects()) {
-    if (g->tag == tag && Findable(*g)) out.push_back(g.get());
+  for (GameObject* g : World::Get().WithTag(tag)) {
+    if (Findable(*g)) out.push_back(g);
   }
   return out;
 }
+
+void GameObject::SetTag(std::string tag) { World::Get().Retag(*this, std::move(tag)); }
 
 void GameObject::SetActive(bool active) { World::Get().SetActive(*this, active); }
 
@@ -69,7 +71,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 Transform& Component::transform() const { return owner_->transform; }
-const std::string& Component::tag() const { return owner_->tag; }
+const std::string& Component::tag() const { return owner_->tag(); }
 std::string Component::TypeName() const { return DemangledTypeName(typeid(*this).name()); }
 void Component::SetEnabled(bool enabled) { World::Get().SetEnabled(*this, enabled); }
 

@@ -32,10 +32,13 @@ class GameObject final : public Object {
 
   std::string TypeName() const override { return "GameObject"; }
 
-  std::string tag = "Untagged";
   Transform transform{*this};
 
-  bool CompareTag(std::string_view t) const { return tag == t; }
+  const std::string& tag() const { return tag_; }
+  // The world keeps an index of tags (FindWithTag reads it), so a tag is
+  // changed only through here.
+  void SetTag(std::string tag);
+  bool CompareTag(std::string_view t) const { return tag_ == t; }
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
@@ -110,6 +113,8 @@ class GameObject final : public Object {
   // Drops the remembered GetComponent answers: the list of components changed.
   void ForgetLookups() { lookups_ = {}; }
 
+  std::string tag_ = "Untagged";
+  uint64_t creationOrder_ = 0;  // orders the world's lists of objects by tag
   std::vector<std::unique_ptr<Component>> components_;
   // The last GetComponent answers by the type asked for (as void*: the type
   // may be an interface the component also derives from). Scripts look their

@@ -46,7 +46,9 @@ GameObject* World::Adopt(std::unique_ptr<GameObject> owned, Transform* parent) {
     parent = nullptr;
   }
   go->template_ = go->templateSelf_ || (parent && parent->gameObject().template_);
+  go->creationOrder_ = nextCreationOrder_++;
   objects_.push_back(std::move(owned));
+  IndexTag(*go);
   if (parent) {
     go->transform.parent_ = parent;
     parent->children_.push_back(&go->transform);
@@ -112,7 +114,7 @@ GameObject* World::Clone(const GameObject& original, Transform* parent) {
     GameObject* go = owned.get();
     go->handle_ = map.at(src->handle_);
     ObjectTable::Bind(go->handle_, go);
-    go->tag = src->tag;
+    go->tag_ = src->tag_;
     go->activeSelf_ = src->activeSelf_;
     go->transform.localPosition = src->transform.localPosition;
     go->transform.localEulerAngles = src->transform.localEulerAngles;
@@ -390,9 +392,44 @@ void World::Compact() {
     list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
     for (size_t i = 0; i < list.size(); ++i) list[i]->momentIndex_[m] = i;
   }
+  for (auto& [tag, list] : byTag_) {
+    list.erase(std::remove_if(list.begin(), list.end(), [](GameObject* g) { return g->destroyPending_; }), list.end());
+  }
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                 [](auto& g) { return g->destroyPending_; }),
                  objects_.end());
+}
+
+// ---- tags -------------------------------------------------------------------
+
+// Where an object of that creation order is, or goes, in a list by tag.
+std::vector<GameObject*>::iterator World::PlaceByCreation(std::vector<GameObject*>& list, const GameObject& go) {
+  return std::lower_bound(list.begin(), list.end(), go.creationOrder_,
+                          [](const GameObject* g, uint64_t order) { return g->creationOrder_ < order; });
+}
+
+void World::IndexTag(GameObject& go) {
+  auto& list = byTag_.try_emplace(go.tag_).first->second;
+  // Objects are mostly tagged as they are made, after everything listed.
+  if (list.empty() || list.back()->creationOrder_ < go.creationOrder_) {
+    list.push_back(&go);
+  } else {
+    list.insert(PlaceByCreation(list, go), &go);
+  }
+}
+
+void World::Retag(GameObject& go, std::string tag) {
+  if (go.tag_ == tag) return;
+  auto& old = byTag_.at(go.tag_);
+  old.erase(PlaceByCreation(old, go));
+  go.tag_ = std::move(tag);
+  IndexTag(go);
+}
+
+const std::vector<GameObject*>& World::WithTag(std::string_view tag) const {
+  static const std::vector<GameObject*> none;
+  auto it = byTag_.find(tag);
+  return it == byTag_.end() ? none : it->second;
 }
 
 void World::CountCreated() {
@@ -401,7 +438,7 @@ void World::CountCreated() {
     auto* g = static_cast<GameObject*>(ObjectTable::Find(h));
     if (!g || g->counted_ || g->template_) continue;
     g->counted_ = true;
-    ++createdPerTag_[g->tag];
+    ++createdPerTag_[g->tag_];
   }
   uncounted_.clear();
 }

@@ -13,6 +13,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -63,6 +65,10 @@ class World {
   int RootIndexOf(const GameObject& go) const;
   // Every live object in creation order, templates included.
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  // Every live object with the tag in creation order, templates included
+  // (as objects() holds them): FindWithTag reads this instead of a scan.
+  const std::vector<GameObject*>& WithTag(std::string_view tag) const;
+  void Retag(GameObject& go, std::string tag);
   // Objects created per tag since the world was cleared.
   void CountCreated();
   const std::map<std::string, int>& createdPerTag() const { return createdPerTag_; }
@@ -83,6 +89,8 @@ class World {
   void DestroyComponentNow(Component& c);
   void ForgetComponent(Component& c);
   void Compact();
+  void IndexTag(GameObject& go);
+  static std::vector<GameObject*>::iterator PlaceByCreation(std::vector<GameObject*>& list, const GameObject& go);
   template <class Fn>
   void ForLiveStarted(std::vector<Component*>& list, Fn&& fn);
 
@@ -107,6 +115,14 @@ class World {
   int buildDepth_ = 0;
   bool needsCompact_ = false;
   std::map<std::string, int> createdPerTag_;
+  struct TagHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view tag) const { return std::hash<std::string_view>{}(tag); }
+  };
+  // Lists in creation order; an object leaves its list when objects_ lets it go.
+  std::unordered_map<std::string, std::vector<GameObject*>, TagHash, std::equal_to<>> byTag_;
+  // Never reset: it only orders objects that exist together.
+  uint64_t nextCreationOrder_ = 0;
 };
 
 // Calls into game code: an exception is logged with the class and moment and

@@ -83,6 +83,8 @@ std::string HttpClient::FormEncode(const HttpFields& fields) {
   return out;
 }
 
+void HttpClient::StartEarly() { http_detail::StartWorker(); }
+
 void HttpClient::Shutdown(double graceSeconds) { http_detail::Stop(graceSeconds); }
 
 }  // namespace engine

@@ -63,6 +63,10 @@ class HttpClient {
   // reproducible. Without one (the default), answers run as they arrive.
   static void SetFixedHandOver(std::optional<double> delay);
 
+  // Starts the worker now, so that libcurl is loaded (on the worker's
+  // thread) while the game boots rather than when the first request waits.
+  static void StartEarly();
+
   // Waits up to `graceSeconds` for requests in flight (so a score sent just
   // before quitting still arrives), then abandons the rest and stops the
   // worker. Their completions never run. The next request starts it again.

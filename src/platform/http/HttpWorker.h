@@ -9,6 +9,8 @@ namespace engine::http_detail {
 
 using Finished = std::function<void(HttpResponse)>;
 
+// Starts the worker, if it is not running, without an exchange.
+void StartWorker();
 // Queues an exchange; `finished` runs on the worker thread when it ends.
 void Start(HttpRequest request, Finished finished);
 // Waits up to `graceSeconds` for running exchanges, then drops the rest

@@ -34,7 +34,7 @@ Store& TheStore() {
 }
 
 template <typename T>
-T Read(const std::string& key, const T& defaultValue) {
+T Read(std::string_view key, const T& defaultValue) {
   Store& store = TheStore();
   std::lock_guard lock(store.mutex);
   const auto found = store.values.find(key);
@@ -136,13 +136,13 @@ bool PlayerPrefs::IsOpen() {
   return store.database != nullptr;
 }
 
-std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+std::string PlayerPrefs::GetString(std::string_view key, const std::string& defaultValue) {
   return Read(key, defaultValue);
 }
 
-int PlayerPrefs::GetInt(const std::string& key, int defaultValue) { return Read(key, defaultValue); }
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) { return Read(key, defaultValue); }
 
-float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) { return Read(key, defaultValue); }
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) { return Read(key, defaultValue); }
 
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Write(key, value); }
 

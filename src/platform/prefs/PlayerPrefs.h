@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -64,9 +65,9 @@ class PlayerPrefs {
   static bool IsOpen();
 
   // A key written with another type reads as the default.
-  static std::string GetString(const std::string& key, const std::string& defaultValue = "");
-  static int GetInt(const std::string& key, int defaultValue = 0);
-  static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+  static std::string GetString(std::string_view key, const std::string& defaultValue = "");
+  static int GetInt(std::string_view key, int defaultValue = 0);
+  static float GetFloat(std::string_view key, float defaultValue = 0.0f);
   static void SetString(const std::string& key, const std::string& value);
   static void SetInt(const std::string& key, int value);
   static void SetFloat(const std::string& key, float value);

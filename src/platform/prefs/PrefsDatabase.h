@@ -2,6 +2,7 @@
 // The SQLite file behind PlayerPrefs: loads every row when opened and saves
 // a group of values per call, in one commit. Reports its own failures.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,7 +16,8 @@ namespace engine {
 
 // One stored value with its type.
 using PrefsValue = std::variant<std::string, int, float>;
-using PrefsValues = std::map<std::string, PrefsValue>;
+// Looked up by any string type: scripts read keys every frame.
+using PrefsValues = std::map<std::string, PrefsValue, std::less<>>;
 
 struct SqliteCloser {
   void operator()(sqlite3* db) const;

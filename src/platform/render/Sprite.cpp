@@ -121,7 +121,28 @@ std::optional<PixelSize> SvgSize(const std::string& text) {
   return PixelSize{static_cast<int>(*w + 0.5f), static_cast<int>(*h + 0.5f)};
 }
 
+// Where a picture's size is: a PNG's header, an SVG's root tag, which
+// drawing programs put first.
+constexpr std::size_t kHeadBytes = 4096;
+
+std::optional<PixelSize> SizeFromHead(const std::string& path) {
+  auto head = Resources::ReadHead(path, kHeadBytes);
+  if (!head) return std::nullopt;
+  return head->rfind("\x89PNG\r\n\x1a\n", 0) == 0 ? PngSize(*head) : SvgSize(*head);
+}
+
+SpritePtr WithSize(const std::string& path, PixelSize size) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->path = path;
+  sprite->width = size.width;
+  sprite->height = size.height;
+  return sprite;
+}
+
+// A sprite knows only its size until something draws it, so the picture is
+// read whole only when its head does not tell (or to say what is wrong).
 SpritePtr Read(const std::string& path) {
+  if (auto size = SizeFromHead(path)) return WithSize(path, *size);
   auto bytes = Resources::ReadText(path);
   if (!bytes) {
     Debug::LogError("Sprite: no picture at assets/" + path);
@@ -134,11 +155,7 @@ SpritePtr Read(const std::string& path) {
                     (png ? " (damaged PNG header)" : " (expected an SVG with width and height)"));
     return nullptr;
   }
-  auto sprite = std::make_shared<Sprite>();
-  sprite->path = path;
-  sprite->width = size->width;
-  sprite->height = size->height;
-  return sprite;
+  return WithSize(path, *size);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/resources/Resources.h"
 
+#include <fstream>
+
 #include "platform/io/ReadFile.h"
 #include "platform/log/Debug.h"
 
@@ -28,6 +30,18 @@ std::optional<std::filesystem::path> Resources::Locate(const std::string& relati
   std::error_code ec;
   if (!std::filesystem::is_regular_file(full, ec)) return std::nullopt;
   return full;
+}
+
+std::optional<std::string> Resources::ReadHead(const std::string& relativePath, std::size_t bytes) {
+  auto full = Locate(relativePath);
+  std::error_code ec;
+  if (!full || std::filesystem::file_size(*full, ec) > kMaxAssetBytes || ec) return std::nullopt;
+  std::ifstream in(*full, std::ios::binary);
+  std::string head(bytes, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(bytes));
+  if (in.bad()) return std::nullopt;
+  head.resize(static_cast<std::size_t>(in.gcount()));
+  return head;
 }
 
 std::optional<std::string> Resources::ReadText(const std::string& relativePath) {

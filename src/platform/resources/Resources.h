@@ -15,6 +15,9 @@ class Resources {
   // Full path of an asset, or nothing when it is missing or escapes the root.
   static std::optional<std::filesystem::path> Locate(const std::string& relativePath);
   static std::optional<std::string> ReadText(const std::string& relativePath);
+  // The first `bytes` of an asset ReadText would read (all of a shorter
+  // one); nothing, and nothing logged, where ReadText would fail.
+  static std::optional<std::string> ReadHead(const std::string& relativePath, std::size_t bytes);
 };
 
 // The packaged files of the app (the localisation file and the like).

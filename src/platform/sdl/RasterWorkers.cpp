@@ -1,5 +1,7 @@
 #include "platform/sdl/RasterWorkers.h"
 
+#include <algorithm>
+
 namespace engine::sdl {
 
 RasterWorkers::RasterWorkers(int threads) {
@@ -39,22 +41,40 @@ void RasterWorkers::Work() {
       if (stopping_) return;
       job = std::move(queue_.front());
       queue_.pop_front();
-      ++running_;
+      running_.push_back(job.first);
     }
-    std::string error;
-    SDL_Surface* surface = job.second(error);
-    {
-      std::lock_guard lock(mutex_);
-      done_.push_back({std::move(job.first), surface, std::move(error)});
-      --running_;
-    }
-    idle_.notify_all();
+    Run(std::move(job));
   }
+}
+
+void RasterWorkers::Run(std::pair<Key, Decode> job) {
+  std::string error;
+  SDL_Surface* surface = job.second(error);
+  {
+    std::lock_guard lock(mutex_);
+    running_.erase(std::find(running_.begin(), running_.end(), job.first));
+    done_.push_back({std::move(job.first), surface, std::move(error)});
+  }
+  idle_.notify_all();
 }
 
 void RasterWorkers::WaitUntilIdle() {
   std::unique_lock lock(mutex_);
-  idle_.wait(lock, [this] { return queue_.empty() && running_ == 0; });
+  idle_.wait(lock, [this] { return queue_.empty() && running_.empty(); });
+}
+
+void RasterWorkers::Finish(const Key& key) {
+  std::unique_lock lock(mutex_);
+  const auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const auto& job) { return job.first == key; });
+  if (queued != queue_.end()) {
+    std::pair<Key, Decode> job = std::move(*queued);
+    queue_.erase(queued);
+    running_.push_back(job.first);
+    lock.unlock();
+    Run(std::move(job));
+    return;
+  }
+  idle_.wait(lock, [&] { return std::find(running_.begin(), running_.end(), key) == running_.end(); });
 }
 
 }  // namespace engine::sdl

@@ -38,14 +38,20 @@ class RasterWorkers {
   std::vector<Done> TakeDone();
   // Waits until every job given is finished.
   void WaitUntilIdle();
+  // Makes sure the job for `key` is finished (its result waits for
+  // TakeDone): one not begun is done on the calling thread, one under way
+  // is waited for.
+  void Finish(const Key& key);
 
  private:
   void Work();
+  // Decodes, then hands the result over to TakeDone.
+  void Run(std::pair<Key, Decode> job);
 
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable idle_;
-  int running_ = 0;
+  std::vector<Key> running_;  // the keys of the jobs under way
   std::deque<std::pair<Key, Decode>> queue_;
   std::vector<Done> done_;
   bool stopping_ = false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -23,9 +24,11 @@ constexpr int kSmallestOctave = -4;  // 1/16 of the picture's own size
 constexpr int kLargestOctave = 3;    // 8 times it
 // The height of the screen the art is drawn for.
 constexpr float kReferenceHeight = 1920;
-// Pixels of finished pictures made into textures in one frame: more wait
-// for the next, so a burst of preloads does not make one long frame.
-constexpr size_t kUploadBytesPerFrame = 8u << 20;
+// Pixels of finished pictures made into textures in one frame (past the
+// first): more wait for the next frames, so a burst of preloads, or the road
+// tiles resized together, do not make one long frame. A road tile's upload
+// costs the software renderer about a millisecond.
+constexpr size_t kUploadBytesPerFrame = 2u << 20;
 
 bool HasExtension(const std::string& path, const char* extension) {
   const size_t n = SDL_strlen(extension);
@@ -75,14 +78,47 @@ bool IsOpaque(SDL_Surface* surface) {
   return opaque;
 }
 
-// Marks an opaque picture on its surface, for Upload.
-SDL_Surface* MarkOpacity(SDL_Surface* surface) {
-  if (surface && surface->format->BytesPerPixel == 4 && IsOpaque(surface)) {
-    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+// The same pixels in another 32-bit format, converted where they are: a
+// second buffer the size of a road tile on each worker would raise the
+// process's peak memory. The new surface takes over the pixel buffer.
+SDL_Surface* ConvertInPlace(SDL_Surface* surface, Uint32 format) {
+  SDL_Surface* converted =
+      SDL_CreateRGBSurfaceWithFormatFrom(surface->pixels, surface->w, surface->h, 32, surface->pitch, format);
+  if (!converted) return surface;
+  if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch, format,
+                        surface->pixels, surface->pitch) != 0) {
+    SDL_FreeSurface(converted);
+    return surface;
   }
+  converted->flags = (converted->flags & ~SDL_PREALLOC) | (surface->flags & SDL_SIMD_ALIGNED);
+  surface->flags |= SDL_PREALLOC;
+  SDL_FreeSurface(surface);
+  return converted;
+}
+
+// Puts a decoded picture in the format its texture is drawn from and marks
+// an opaque one on its surface, for Upload.
+SDL_Surface* ForDrawing(SDL_Surface* surface, const TextureCache::Formats& formats) {
+  if (!surface || surface->format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return surface;
+  const bool opaque = IsOpaque(surface);
+  const Uint32 format = opaque ? formats.opaque : formats.translucent;
+  if (format != SDL_PIXELFORMAT_UNKNOWN && surface->format->format != format) surface = ConvertInPlace(surface, format);
+  if (opaque) SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
   return surface;
 }
-int kOpaqueMark;  // the user data of opaque textures
+// The user data of the textures: what a drawer may do with one.
+struct Marks {
+  bool opaque;     // no transparent pixel
+  bool croppable;  // rasterised at the whole pixels drawn
+};
+constexpr Marks kMarks[2][2] = {{{false, false}, {false, true}}, {{true, false}, {true, true}}};
+const Marks& MarksOf(SDL_Texture* texture) {
+  const void* marks = SDL_GetTextureUserData(texture);
+  return marks ? *static_cast<const Marks*>(marks) : kMarks[0][0];
+}
+void Mark(SDL_Texture* texture, bool opaque, bool croppable) {
+  SDL_SetTextureUserData(texture, const_cast<Marks*>(&kMarks[opaque][croppable]));
+}
 
 // The step (a half or quarter octave) at or above `scale`.
 int StepFor(float scale, int perOctave) {
@@ -92,7 +128,8 @@ int StepFor(float scale, int perOctave) {
 }
 
 // Reads and decodes a picture file; safe on any thread.
-SDL_Surface* Decode(const std::string& path, bool svg, int width, int height, std::string& error) {
+SDL_Surface* Decode(const std::string& path, bool svg, int width, int height, const TextureCache::Formats& formats,
+                    std::string& error) {
   const auto file = Resources::Locate(path);
   if (!file) {
     error = "Texture: no picture at assets/" + path;
@@ -108,13 +145,47 @@ SDL_Surface* Decode(const std::string& path, bool svg, int width, int height, st
     SDL_RWclose(rw);
   }
   if (!surface) error = "Texture: cannot decode assets/" + path + ": " + IMG_GetError();
-  return MarkOpacity(surface);
+  return ForDrawing(surface, formats);
+}
+
+bool Lists(const SDL_RendererInfo& info, Uint32 format) {
+  for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+    if (info.texture_formats[i] == format) return true;
+  }
+  return false;
+}
+
+// The window's own layout, and the same layout with alpha, where the
+// renderer takes them.
+TextureCache::Formats FormatsFor(SDL_Renderer* renderer) {
+  TextureCache::Formats formats;
+  SDL_RendererInfo info;
+  SDL_Window* window = SDL_RenderGetWindow(renderer);
+  if (!window || SDL_GetRendererInfo(renderer, &info) != 0) return formats;
+  const Uint32 screen = SDL_GetWindowPixelFormat(window);
+  const bool argb = screen == SDL_PIXELFORMAT_RGB888 || screen == SDL_PIXELFORMAT_ARGB8888;
+  const bool abgr = screen == SDL_PIXELFORMAT_BGR888 || screen == SDL_PIXELFORMAT_ABGR8888;
+  const Uint32 opaque = argb ? SDL_PIXELFORMAT_RGB888 : abgr ? SDL_PIXELFORMAT_BGR888 : SDL_PIXELFORMAT_UNKNOWN;
+  const Uint32 translucent = argb ? SDL_PIXELFORMAT_ARGB8888 : abgr ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_UNKNOWN;
+  if (Lists(info, opaque)) formats.opaque = opaque;
+  if (Lists(info, translucent)) formats.translucent = translucent;
+  return formats;
 }
 
 int WorkerCount() {
   const unsigned cores = std::thread::hardware_concurrency();
   return static_cast<int>(std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u));
 }
+
+// A kept size of an exact picture larger than the one drawn by at most half
+// the crop margin.
+bool CloseStandIn(int keptStep, int step) {
+  if (!IsExactKey({"", keptStep}) || !IsExactKey({"", step})) return false;
+  const SDL_Point kept = ExactSize(keptStep), drawn = ExactSize(step);
+  return kept.x >= drawn.x && kept.y >= drawn.y && 2 * (kept.x - drawn.x) <= TextureCache::CropMargin(drawn.x) &&
+         2 * (kept.y - drawn.y) <= TextureCache::CropMargin(drawn.y);
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer), workers_(WorkerCount()) {
@@ -122,15 +193,17 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer), worker
   const bool known = SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0;
   maxTextureSide_ = known ? std::min(info.max_texture_width, info.max_texture_height) : 4096;
   if (maxTextureSide_ <= 0) maxTextureSide_ = 4096;
+  formats_ = FormatsFor(renderer);
 }
 
 TextureCache::~TextureCache() {
   for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
+  for (RasterWorkers::Done& done : finished_) SDL_FreeSurface(done.surface);
 }
 
 void TextureCache::EndFrame() {
   ++frame_;
-  Collect();
+  Collect(kUploadBytesPerFrame);
   LetGoReplacedSizes();
   while (bytes_ > kBudgetBytes) {
     auto oldest = textures_.end();
@@ -147,25 +220,27 @@ void TextureCache::EndFrame() {
 
 void TextureCache::WaitForWorkers() {
   workers_.WaitUntilIdle();
-  Collect();
+  Collect(SIZE_MAX);
 }
 
-void TextureCache::Collect() {
+void TextureCache::Collect(size_t budget) {
+  for (RasterWorkers::Done& done : workers_.TakeDone()) finished_.push_back(std::move(done));
   size_t uploaded = 0;
-  for (RasterWorkers::Done& done : workers_.TakeDone()) {
+  while (!finished_.empty()) {
+    RasterWorkers::Done& done = finished_.front();
+    const size_t bytes =
+        done.surface ? static_cast<size_t>(done.surface->w) * static_cast<size_t>(done.surface->h) * 4 : 0;
+    if (uploaded > 0 && uploaded + bytes > budget) return;  // the rest wait for the next frame
     requested_.erase(done.key);
     if (!done.surface) {
       if (failed_.insert(done.key.first).second) Debug::LogError(done.error);
-      continue;
+    } else if (textures_.count(done.key)) {
+      SDL_FreeSurface(done.surface);  // rasterised meanwhile in a frame
+    } else {
+      uploaded += bytes;
+      if (SDL_Texture* texture = Upload(done.surface, "assets/" + done.key.first)) Keep(done.key, texture);
     }
-    if (textures_.count(done.key) || uploaded > kUploadBytesPerFrame) {
-      // Rasterised meanwhile in a frame, or over this frame's share: the
-      // disk cache has it for the next request.
-      SDL_FreeSurface(done.surface);
-      continue;
-    }
-    uploaded += static_cast<size_t>(done.surface->w) * static_cast<size_t>(done.surface->h) * 4;
-    if (SDL_Texture* texture = Upload(done.surface, "assets/" + done.key.first)) Keep(done.key, texture);
+    finished_.pop_front();
   }
 }
 
@@ -173,8 +248,30 @@ void TextureCache::Keep(const Key& key, SDL_Texture* texture) {
   int w = 0, h = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
   const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+  Mark(texture, MarksOf(texture).opaque, IsExactKey(key));
   textures_.emplace(key, Entry{texture, bytes, frame_});
   bytes_ += bytes;
+}
+
+SDL_Texture* TextureCache::FinishInWork(const std::string& path) {
+  const auto inWork = requested_.lower_bound({path, INT32_MIN});
+  if (inWork == requested_.end() || inWork->first != path) return nullptr;
+  const Key key = *inWork;
+  workers_.Finish(key);
+  for (RasterWorkers::Done& done : workers_.TakeDone()) finished_.push_back(std::move(done));
+  const auto done = std::find_if(finished_.begin(), finished_.end(), [&](const auto& d) { return d.key == key; });
+  if (done == finished_.end()) return nullptr;
+  SDL_Surface* surface = done->surface;
+  const std::string error = done->error;
+  finished_.erase(done);
+  requested_.erase(key);
+  SDL_Texture* texture = surface ? Upload(surface, "assets/" + path) : nullptr;
+  if (!texture) {
+    if (!surface && failed_.insert(path).second) Debug::LogError(error);
+    return nullptr;
+  }
+  Keep(key, texture);
+  return texture;
 }
 
 bool TextureCache::SizeInWork(const std::string& path) const {
@@ -223,8 +320,8 @@ void TextureCache::Request(const Sprite& sprite, int step) {
   requested_.insert(key);
   const SDL_Point size = SizeAt(sprite, step);
   const bool svg = HasExtension(sprite.path, ".svg");
-  workers_.Submit(key, [path = sprite.path, svg, size](std::string& error) {
-    return Decode(path, svg, size.x, size.y, error);
+  workers_.Submit(key, [path = sprite.path, svg, size, formats = formats_](std::string& error) {
+    return Decode(path, svg, size.x, size.y, formats, error);
   });
 }
 
@@ -247,12 +344,32 @@ int TextureCache::StepToDraw(const Sprite& sprite, float drawnWidth, float drawn
 
 std::map<TextureCache::Key, TextureCache::Entry>::iterator TextureCache::OtherSize(const std::string& path,
                                                                                    int step) {
+  const auto first = textures_.lower_bound({path, INT32_MIN});
+  auto ofPath = [&](auto it) { return it != textures_.end() && it->first.first == path; };
+  if (IsExactKey({path, step})) {
+    // The smallest size at least as large as the one drawn, within the
+    // margin a drawer crops away.
+    const SDL_Point drawn = ExactSize(step);
+    auto best = textures_.end();
+    for (auto it = first; ofPath(it); ++it) {
+      if (!IsExactKey(it->first)) continue;
+      const SDL_Point kept = ExactSize(it->first.second);
+      if (kept.x < drawn.x || kept.y < drawn.y || kept.x > drawn.x + CropMargin(drawn.x) ||
+          kept.y > drawn.y + CropMargin(drawn.y)) {
+        continue;
+      }
+      if (best == textures_.end() || it->first.second < best->first.second) best = it;
+    }
+    if (best != textures_.end()) return best;
+  }
   auto best = textures_.end();
-  for (auto it = textures_.lower_bound({path, INT32_MIN}); it != textures_.end() && it->first.first == path; ++it) {
+  for (auto it = first; ofPath(it); ++it) {
     if (best == textures_.end() || std::abs(it->first.second - step) < std::abs(best->first.second - step)) best = it;
   }
   return best;
 }
+
+int TextureCache::CropMargin(int drawn) { return std::max(1, static_cast<int>(static_cast<float>(drawn) * kCropMargin)); }
 
 SDL_Texture* TextureCache::Get(const Sprite& sprite, float drawnWidth, float drawnHeight) {
   // A stack is drawn by its tiles (WorldDrawer).
@@ -266,9 +383,18 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, float drawnWidth, float dra
   }
   if (svg && !sprite.encoded) {
     if (auto other = OtherSize(sprite.path, step); other != textures_.end()) {
-      Request(sprite, step);
+      // A picture resized frame after frame (the road tiles as the camera
+      // draws back) is rasterised again only once its stand-in is half its
+      // margin off: each new size costs a frame its upload.
+      if (!CloseStandIn(other->first.second, step)) Request(sprite, step);
       other->second.lastDrawn = frame_;
       return other->second.texture;
+    }
+    // A size a worker has in hand (preloaded, not yet done) is finished
+    // here, not decoded a second time in the frame; it stands in as above.
+    if (SDL_Texture* inWork = FinishInWork(sprite.path)) {
+      Request(sprite, step);
+      return inWork;
     }
   }
 
@@ -278,7 +404,7 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, float drawnWidth, float dra
   } else {
     const SDL_Point size = SizeAt(sprite, step);
     std::string error;
-    if (SDL_Surface* surface = Decode(sprite.path, svg, size.x, size.y, error)) {
+    if (SDL_Surface* surface = Decode(sprite.path, svg, size.x, size.y, formats_, error)) {
       texture = Upload(surface, "assets/" + sprite.path);
     } else {
       Debug::LogError(error);
@@ -308,7 +434,7 @@ bool TextureCache::Preload(const std::string& path) {
 
 SDL_Texture* TextureCache::LoadEncoded(const Sprite& sprite) {
   SDL_RWops* rw = SDL_RWFromConstMem(sprite.encoded->data(), static_cast<int>(sprite.encoded->size()));
-  SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  SDL_Surface* surface = ForDrawing(rw ? IMG_Load_RW(rw, 1) : nullptr, formats_);
   if (!surface) {
     Debug::LogError("Texture: cannot decode the picture " + sprite.path + ": " + IMG_GetError());
     return nullptr;
@@ -327,13 +453,15 @@ SDL_Texture* TextureCache::Upload(SDL_Surface* surface, const std::string& name)
   }
   // Blended unless a drawer knows better (BlendFor): a faded opaque picture still blends.
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  if (surfaceBlend == SDL_BLENDMODE_NONE) SDL_SetTextureUserData(texture, &kOpaqueMark);
+  Mark(texture, surfaceBlend == SDL_BLENDMODE_NONE, false);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   return texture;
 }
 
 SDL_BlendMode TextureCache::BlendFor(SDL_Texture* texture, Uint8 alpha) {
-  return alpha == 255 && SDL_GetTextureUserData(texture) == &kOpaqueMark ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  return alpha == 255 && MarksOf(texture).opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
+
+bool TextureCache::Croppable(SDL_Texture* texture) { return MarksOf(texture).croppable; }
 
 }  // namespace engine::sdl

@@ -21,7 +21,7 @@
 #include <SDL.h>
 
 #include <cstdint>
-
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -63,7 +63,26 @@ class TextureCache {
   // is opaque and drawn at full alpha, else blended. Textures keep blending
   // as their own mode.
   static SDL_BlendMode BlendFor(SDL_Texture* texture, Uint8 alpha);
+  // True for a texture of a picture rasterised at the whole pixels it is
+  // drawn at. While a worker rasterises the size now drawn, the smallest
+  // kept size at least as large stands in if it is larger by at most
+  // CropMargin pixels: drawn 1:1 with that margin cropped evenly from its
+  // edges, it costs a frame a plain copy instead of a scaled one (a road
+  // tile shrinking frame after frame as the camera draws back).
+  static bool Croppable(SDL_Texture* texture);
+  // The pixels a croppable stand-in may exceed a drawn side of `drawn` pixels by.
+  static int CropMargin(int drawn);
 
+  // The pixel formats textures are made in, for opaque pictures and for
+  // those with transparent pixels: the renderer's own (its screen's layout)
+  // where it takes them, so a copy moves pixels without converting each
+  // one (an opaque one row by row). Unknown: as decoded.
+  struct Formats {
+    Uint32 opaque = SDL_PIXELFORMAT_UNKNOWN;
+    Uint32 translucent = SDL_PIXELFORMAT_UNKNOWN;
+  };
+
+  static constexpr float kCropMargin = 0.025f;
   static constexpr size_t kBudgetBytes = 24u << 20;
   static constexpr uint64_t kIdleFrames = 120;  // two seconds at 60 frames a second
 
@@ -83,11 +102,15 @@ class TextureCache {
   int ExactStepFor(float drawnWidth, float drawnHeight) const;
   // Asks a worker for the picture at `step`, unless it is asked for already.
   void Request(const Sprite& sprite, int step);
-  void Collect();
+  // Makes textures of finished pictures, about `budget` bytes of them.
+  void Collect(size_t budget);
   void Keep(const Key& key, SDL_Texture* texture);
   // A kept size of the picture other than `step`, the nearest; or end().
   std::map<Key, Entry>::iterator OtherSize(const std::string& path, int step);
   void LetGoReplacedSizes();
+  // Finishes a size of the picture that a worker has been asked for and
+  // makes its texture; null when none is asked for or it cannot be decoded.
+  SDL_Texture* FinishInWork(const std::string& path);
   // True while a worker rasterises some size of the picture.
   bool SizeInWork(const std::string& path) const;
   // A downloaded picture, from the bytes the sprite carries.
@@ -97,11 +120,13 @@ class TextureCache {
 
   SDL_Renderer* renderer_;
   int maxTextureSide_;
+  Formats formats_;
   std::map<Key, Entry> textures_;  // (path, size step)
   size_t bytes_ = 0;
   uint64_t frame_ = 0;
   std::set<std::string> failed_;
-  std::set<Key> requested_;  // asked of the workers, not yet collected
+  std::set<Key> requested_;  // asked of the workers, not yet made a texture
+  std::deque<RasterWorkers::Done> finished_;  // rasterised, waiting for their frame's upload
   RasterWorkers workers_;
 };
 

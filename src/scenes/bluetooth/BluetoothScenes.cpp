@@ -109,7 +109,7 @@ void BuildBluetoothScene(TrafficWay way, const std::array<float, 4>& lanes) {
   kit::SpriteObject("Verge", nullptr, kit::SpritePath("scenery", "verge"), {0, 0, 3}, Vector3::one(), kVergeOrder);
 
   GameObject* spawnerObject = GameObject::Create("TrafficSpawner");
-  spawnerObject->tag = run_tags::Spawner;
+  spawnerObject->SetTag(run_tags::Spawner);
   spawnerObject->transform.localPosition = {0, layout::kSpawnY, 0};
   auto* spawner = spawnerObject->AddComponent<Enimey_Spawner>();
   spawner->Cars_Enimey = run_parts::BuildTrafficTemplates({way, kSpawnerTurn, lanes[0] - lanes[1]});

@@ -58,7 +58,7 @@ Material SurfaceMaterial(int n) {
 GameObject* Gate(int surface, float pace, GameObject& end) {
   GameObject* gate = kit::SpriteObject("SurfaceGate" + std::to_string(surface), nullptr, GatePath(surface),
                                        {0, kGateStartY, 0}, Vector3::one() * layout::kRoadScale, kGateOrder);
-  gate->tag = run_tags::SwitchRoad;
+  gate->SetTag(run_tags::SwitchRoad);
   auto* trigger = gate->AddComponent<BoxCollider2D>();
   trigger->size = kGateTrigger * (1 / layout::kRoadScale);
   trigger->isTrigger = true;

@@ -11,7 +11,7 @@ using namespace engine;
 void EnsureAdController() {
   if (GameObject::FindWithTag("AdController")) return;
   GameObject* go = GameObject::Create("AdController");
-  go->tag = "AdController";
+  go->SetTag("AdController");
   // A plain persistent object: a scene that builds it again keeps only one.
   go->AddComponent<DDOL>();
   auto* ads = go->AddComponent<GoogleAdMobController>();

@@ -20,7 +20,7 @@ constexpr const char* kJingle = "StartJingle";
 void EnsureMenuMusic() {
   if (BGMusicDDOL::Instance) return;
   GameObject* go = GameObject::Create("BG_Music");
-  go->tag = "BG_Music";
+  go->SetTag("BG_Music");
   auto* music = go->AddComponent<AudioSource>();
   music->clip = &AudioClip::Of(GameSound::MenuMusic);
   music->loop = true;

@@ -32,7 +32,7 @@ GameObject* SpriteObject(const std::string& name, Transform* parent, const std::
 GameObject* TriggerBox(const std::string& name, const std::string& tag, Transform* parent, Vector3 localPosition,
                        Vector2 size) {
   GameObject* go = GameObject::Create(name, parent);
-  go->tag = tag;
+  go->SetTag(tag);
   go->transform.localPosition = localPosition;
   auto* box = go->AddComponent<BoxCollider>();
   box->isTrigger = true;

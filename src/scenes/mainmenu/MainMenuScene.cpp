@@ -48,7 +48,7 @@ void BuildMainMenuScene() {
   kit::AddLocalisation();
 
   GameObject* cameraObject = GameObject::Create("Main Camera");
-  cameraObject->tag = "MainCamera";
+  cameraObject->SetTag("MainCamera");
   cameraObject->transform.localPosition = {0, 0, -10};
   cameraObject->AddComponent<Camera>()->backgroundColor = palette::kNight;
 

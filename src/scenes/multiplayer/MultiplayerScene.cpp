@@ -95,7 +95,7 @@ Photon_Background_Road& BuildRaceRoad(Camera& camera, const run_parts::Lanes& la
 
 GameObject* Item(const std::string& name, const char* tag, const std::string& picture, float radius) {
   GameObject* go = GameObject::CreateTemplate(name);
-  go->tag = tag;
+  go->SetTag(tag);
   kit::SpriteObject("Picture", &go->transform, kit::SpritePath("items", picture), {}, Vector3::one(), kItemOrder);
   go->AddComponent<Rigidbody>()->isKinematic = true;
   go->AddComponent<OilSpotMovement>();
@@ -107,7 +107,7 @@ GameObject* Item(const std::string& name, const char* tag, const std::string& pi
 
 GameObject* Spawner(const std::string& name) {
   GameObject* go = GameObject::Create(name);
-  go->tag = run_tags::Spawner;
+  go->SetTag(run_tags::Spawner);
   go->transform.localPosition = {0, layout::kSpawnY, 0};
   return go;
 }

@@ -148,7 +148,7 @@ void Build(const Parts& parts) {
   // player who left.
   Text* leftNotice = kit::Label("OtherPlayerLeft", *display, "", 44, Anchor::Center(), {0, 500}, {1000, 80},
                           palette::kAccent);
-  leftNotice->gameObject().tag = "OtherPlayerLeft";
+  leftNotice->gameObject().SetTag("OtherPlayerLeft");
 
   Button* pause = kit::TextButton("PauseButton", *canvas, "II", Anchor::Top(), {0, -40}, {150, 150}, palette::kCalm);
   pause->onClick.AddListener(parts.buttons, &Photon_ButtonManager::Pause_Button);

@@ -35,7 +35,7 @@ void AddLaneVolumes(GameObject& lane, int number) {
 
 GameObject* SideWall(const std::string& name, Transform& parent) {
   GameObject* wall = GameObject::Create(name, &parent);
-  wall->tag = "CAN_ColumnWall";
+  wall->SetTag("CAN_ColumnWall");
   wall->AddComponent<BoxCollider>()->size = {layout::kWallWidth, layout::kLaneVolumeHeight, 1};
   return wall;
 }

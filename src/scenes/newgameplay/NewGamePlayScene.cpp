@@ -22,7 +22,7 @@ namespace run_parts {
 
 Camera* BuildCamera() {
   GameObject* go = GameObject::Create("Main Camera");
-  go->tag = "MainCamera";
+  go->SetTag("MainCamera");
   go->transform.localPosition = {0, 0, -10};
   auto* camera = go->AddComponent<Camera>();
   camera->orthographicSize = 9;

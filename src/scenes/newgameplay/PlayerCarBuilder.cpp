@@ -73,7 +73,7 @@ ParticleSystem* OilSplash(GameObject& car) {
 
 GameObject* CarFrame(const std::string& name, const std::string& spritePath, Vector3 at, Vector3 shadowOffset) {
   GameObject* car = kit::SpriteObject(name, nullptr, spritePath, at, Vector3::one(), kCarOrder);
-  car->tag = "Player";
+  car->SetTag("Player");
   auto* body = car->AddComponent<Rigidbody>();
   body->constraints = RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezePositionZ |
                       RigidbodyConstraints::FreezeRotation;

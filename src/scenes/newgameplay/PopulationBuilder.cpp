@@ -143,7 +143,7 @@ GameObject* TrafficCarTemplate(const TrafficKind& kind, const TrafficPlan& plan)
   const Facing facing{plan.spawnerTurn != 0, plan.way == TrafficWay::Oncoming};
   const SpeedRange speed = plan.way == TrafficWay::Oncoming ? kind.oncoming : kind.playersWay;
   GameObject* car = GameObject::CreateTemplate(std::string("TrafficCar_") + kind.name);
-  car->tag = run_tags::TrafficCar;
+  car->SetTag(run_tags::TrafficCar);
   auto* body = car->AddComponent<Rigidbody>();
   body->mass = kind.mass;
   // Nudges from other cars or obstacles must not spin a car out of its lane.
@@ -174,7 +174,7 @@ GameObject* TrafficCarTemplate(const TrafficKind& kind, const TrafficPlan& plan)
 // A road item: its picture, a kinematic body (so that it meets other items)
 // and its movement.
 GameObject* RoadItem(GameObject* go, const char* tag, const std::string& file, float scale) {
-  go->tag = tag;
+  go->SetTag(tag);
   Picture("Picture", go->transform, "items", file, {}, scale, kItemOrder);
   KinematicBody(*go);
   go->AddComponent<OilSpotMovement>();
@@ -228,7 +228,7 @@ GameObject* OilSpotTemplate(const std::string& name, float scale) {
 
 GameObject* SpawnerObject(const std::string& name) {
   GameObject* go = GameObject::Create(name);
-  go->tag = run_tags::Spawner;
+  go->SetTag(run_tags::Spawner);
   go->transform.localPosition = {0, layout::kSpawnY, 0};
   return go;
 }

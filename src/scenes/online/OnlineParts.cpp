@@ -12,7 +12,7 @@ namespace palette = kit::palette;
 GameObject* Screen(const std::string& canvasName) {
   kit::AddLocalisation();
   GameObject* cameraObject = GameObject::Create("Main Camera");
-  cameraObject->tag = "MainCamera";
+  cameraObject->SetTag("MainCamera");
   cameraObject->transform.localPosition = {0, 0, -10};
   cameraObject->AddComponent<Camera>()->backgroundColor = palette::kNight;
   GameObject* canvas = kit::Canvas(canvasName, 0);

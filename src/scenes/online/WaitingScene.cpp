@@ -53,7 +53,7 @@ void BuildWaitingScene() {
   play->gameObject().SetActive(false);
   waiting->PlayButton = &play->gameObject();
   Text* left = kit::Label("OtherPlayerLeft", *card, "", 56, Anchor::Center(), {0, -620}, {820, 90}, palette::kStop);
-  left->gameObject().tag = "OtherPlayerLeft";
+  left->gameObject().SetTag("OtherPlayerLeft");
   parts::HomeButton("Home_Btn", *canvas)->onClick.AddListener(waiting, &WaitingRoomController::DelayCancel);
 
   namespace k = text_keys;

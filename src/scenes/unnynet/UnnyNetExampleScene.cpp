@@ -37,7 +37,7 @@ void BuildUnnyNetExampleScene() {
   // Started on its own (--scene), the scene still has a signed-in guest.
   kit::EnsureSocialServices();
   GameObject* cameraObject = GameObject::Create("Main Camera");
-  cameraObject->tag = "MainCamera";
+  cameraObject->SetTag("MainCamera");
   cameraObject->transform.localPosition = {0, 0, -10};
   cameraObject->AddComponent<Camera>()->backgroundColor = palette::kNight;
 

@@ -34,6 +34,7 @@ class Api {
       : client_(url), game_(std::move(game)), key_(std::move(key)) {
     client_.set_read_timeout(30, 0);
     client_.set_tcp_nodelay(true);
+    client_.set_keep_alive(true);  // as the game's client: score submits then take the server's direct path
   }
 
   // A call under /v1/games/{game}; `token` adds the Bearer header.

@@ -1,4 +1,4 @@
-#include "app/WindowRunner.h"
+#include "window/WindowRunner.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/FrameTimeLog.h"
+#include "window/FrameTimeLog.h"
 #include "app/GameBoot.h"
 #include "app/ScenarioScript.h"
 #include "platform/app/Application.h"
@@ -28,9 +28,11 @@
 #include "platform/sdl/VideoDriver.h"
 #include "platform/time/Time.h"
 
-namespace app {
+namespace window {
 
 using namespace engine;
+using app::Options;
+using app::ScenarioScript;
 
 namespace {
 
@@ -66,7 +68,7 @@ struct WindowSession {
 
   ~WindowSession() {
     Engine::ClearHooks();
-    if (booted) Shutdown();
+    if (booted) app::Shutdown();
     Audio::SetBackend(nullptr);
   }
 };
@@ -115,7 +117,7 @@ int RunWindow(const Options& o) {
   // The scene is built for the real window, so it must know its size first.
   session.window.SyncScreenSize();
   session.booted = true;
-  if (!Boot(o, error)) return Fail(error);
+  if (!app::Boot(o, error)) return Fail(error);
   Debug::Log("Window " + std::to_string(Screen::width()) + "x" + std::to_string(Screen::height()) + ", renderer " +
              session.window.rendererName() + (session.window.hasVsync() ? " with vsync" : " without vsync"));
   if (script) Engine::AddHook(Engine::Phase::Input, "scenario script", [&] { script->RunFrame(); });
@@ -150,4 +152,4 @@ int RunWindow(const Options& o) {
   return 0;
 }
 
-}  // namespace app
+}  // namespace window

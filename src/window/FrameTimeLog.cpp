@@ -1,9 +1,9 @@
-#include "app/FrameTimeLog.h"
+#include "window/FrameTimeLog.h"
 
 #include <cerrno>
 #include <cstring>
 
-namespace app {
+namespace window {
 
 namespace {
 // Taken while the program's statics start, before main().
@@ -34,4 +34,4 @@ void FrameTimeLog::Record(std::chrono::steady_clock::duration work, std::chrono:
   }
 }
 
-}  // namespace app
+}  // namespace window

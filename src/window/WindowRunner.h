@@ -7,9 +7,9 @@
 // records every frame's cost (FrameTimeLog.h).
 #include "app/CommandLine.h"
 
-namespace app {
+namespace window {
 
 // Returns the process exit code.
-int RunWindow(const Options& options);
+int RunWindow(const app::Options& options);
 
-}  // namespace app
+}  // namespace window

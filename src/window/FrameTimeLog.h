@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <string>
 
-namespace app {
+namespace window {
 
 // The process's start, as close to exec as a program can see it.
 std::chrono::steady_clock::time_point ProcessStart();
@@ -32,4 +32,4 @@ class FrameTimeLog {
   bool firstWritten_ = false;
 };
 
-}  // namespace app
+}  // namespace window

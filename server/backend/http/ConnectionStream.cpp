@@ -1,0 +1,106 @@
+#include "http/ConnectionStream.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace backend::http {
+namespace {
+
+constexpr std::size_t kReadChunk = 16 * 1024;
+// How often a connection waiting for its next request checks whether the
+// server is stopping.
+constexpr int kStopCheckMs = 50;
+
+void AddressOf(const sockaddr_storage& address, std::string& ip, int& port) {
+  char text[INET6_ADDRSTRLEN] = "";
+  if (address.ss_family == AF_INET) {
+    const auto& v4 = reinterpret_cast<const sockaddr_in&>(address);
+    inet_ntop(AF_INET, &v4.sin_addr, text, sizeof text);
+    port = ntohs(v4.sin_port);
+  } else if (address.ss_family == AF_INET6) {
+    const auto& v6 = reinterpret_cast<const sockaddr_in6&>(address);
+    inet_ntop(AF_INET6, &v6.sin6_addr, text, sizeof text);
+    port = ntohs(v6.sin6_port);
+  }
+  ip = text;
+}
+
+}  // namespace
+
+ConnectionStream::ConnectionStream(socket_t sock) : sock_(sock) {
+  sockaddr_storage address{};
+  socklen_t size = sizeof address;
+  if (getpeername(sock, reinterpret_cast<sockaddr*>(&address), &size) == 0) AddressOf(address, remoteIp_, remotePort_);
+  size = sizeof address;
+  if (getsockname(sock, reinterpret_cast<sockaddr*>(&address), &size) == 0) AddressOf(address, localIp_, localPort_);
+}
+
+ssize_t ConnectionStream::read(char* ptr, size_t size) {
+  if (readFrom_ == read_.size()) {
+    ssize_t n = Refill();
+    if (n <= 0) return n;
+  }
+  std::size_t taken = std::min(size, read_.size() - readFrom_);
+  std::memcpy(ptr, read_.data() + readFrom_, taken);
+  readFrom_ += taken;
+  return static_cast<ssize_t>(taken);
+}
+
+ssize_t ConnectionStream::write(const char* ptr, size_t size) {
+  if (broken_) return -1;
+  written_.append(ptr, size);
+  return static_cast<ssize_t>(size);
+}
+
+void ConnectionStream::get_remote_ip_and_port(std::string& ip, int& port) const {
+  ip = remoteIp_;
+  port = remotePort_;
+}
+
+void ConnectionStream::get_local_ip_and_port(std::string& ip, int& port) const {
+  ip = localIp_;
+  port = localPort_;
+}
+
+ssize_t ConnectionStream::Refill() {
+  if (!Flush()) return -1;
+  read_.resize(kReadChunk);
+  readFrom_ = 0;
+  ssize_t n = recv(sock_, read_.data(), read_.size(), 0);
+  read_.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+  return n;
+}
+
+bool ConnectionStream::Flush() {
+  for (std::size_t sent = 0; sent < written_.size() && !broken_;) {
+    ssize_t n = send(sock_, written_.data() + sent, written_.size() - sent, MSG_NOSIGNAL);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) broken_ = true;
+    else sent += static_cast<std::size_t>(n);
+  }
+  written_.clear();
+  return !broken_;
+}
+
+bool ConnectionStream::NextRequestWithin(std::chrono::seconds timeout, const std::function<bool()>& running) const {
+  if (readFrom_ < read_.size()) return true;
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  while (running()) {
+    if (WaitReadable(kStopCheckMs)) return true;
+    if (std::chrono::steady_clock::now() >= end) return false;
+  }
+  return false;
+}
+
+bool ConnectionStream::WaitReadable(int ms) const {
+  pollfd fd{sock_, POLLIN, 0};
+  return poll(&fd, 1, ms) > 0;
+}
+
+}  // namespace backend::http
