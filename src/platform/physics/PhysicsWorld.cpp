@@ -245,7 +245,7 @@ void PhysicsWorld::SyncCollider(Handle key, ColliderRecord& record) {
   if (sameKind && samePlace && record.inputsKnown && inputs == record.inputs) return;
   const Shape outline = collider->Outline(inputs);
   record.inputs = inputs;
-  record.inputsKnown = SameOutline(outline, outline);
+  record.inputsKnown = SameOutline(outline, outline);  // false when some part is not a number
   const bool sameSource = sameKind && samePlace && SameOutline(outline, record.outline);
   if (sameSource) return;
 
