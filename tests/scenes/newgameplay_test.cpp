@@ -30,8 +30,8 @@ GameRun Drive(const TempDir& dir, double seconds, const std::string& script = ""
   return Run(dir, "--seed 5", seconds, script);
 }
 
-// The demo driver steering with seed 2 lasts well past 180 s of real time.
-GameRun Autopilot(const TempDir& dir, double seconds) { return Run(dir, "--autopilot --seed 2", seconds); }
+// The demo driver steering with seed 4 lasts well past 180 s of real time.
+GameRun Autopilot(const TempDir& dir, double seconds) { return Run(dir, "--autopilot --seed 4", seconds); }
 
 float CarX(const nlohmann::json& r) { return Object(r, "PlayerCar")["x"].get<float>(); }
 float MarkerX(const nlohmann::json& r, int i) {

@@ -13,28 +13,6 @@ namespace engine {
 namespace {
 Vector2 ToVector(b2Vec2 v) { return {v.x, v.y}; }
 
-class OverlapQuery final : public b2QueryCallback {
- public:
-  OverlapQuery(const ContactTracker& rules, b2Fixture& probe, std::vector<b2Fixture*>& found)
-      : found(found), rules_(rules), probe_(probe) {
-    found.clear();
-  }
-  bool ReportFixture(b2Fixture* other) override {
-    b2Body* body = other->GetBody();
-    if (body != probe_.GetBody() && body->GetType() != b2_dynamicBody &&
-        (probe_.IsSensor() || other->IsSensor()) && rules_.FixturesMeet(probe_, *other) &&
-        b2TestOverlap(probe_.GetShape(), 0, other->GetShape(), 0, probe_.GetBody()->GetTransform(),
-                      body->GetTransform())) {
-      found.push_back(other);
-    }
-    return true;
-  }
-  std::vector<b2Fixture*>& found;
-
- private:
-  const ContactTracker& rules_;
-  b2Fixture& probe_;
-};
 }  // namespace
 
 ContactTracker::Pair ContactTracker::Key(Handle a, Handle b) {
@@ -59,9 +37,12 @@ void ContactTracker::SetLayersMeet(int a, int b, bool meet) {
 
 bool ContactTracker::LayersMeet(int a, int b) const { return (meets_[LayerIndex(a)] & LayerBit(b)) != 0; }
 
+uint16_t ContactTracker::Meets(uint16_t category) const {
+  return meets_[static_cast<size_t>(std::countr_zero(category)) % meets_.size()];
+}
+
 bool ContactTracker::FixturesMeet(const b2Fixture& a, const b2Fixture& b) const {
-  const uint16_t bitA = a.GetFilterData().categoryBits, bitB = b.GetFilterData().categoryBits;
-  return (meets_[static_cast<size_t>(std::countr_zero(bitA)) % meets_.size()] & bitB) != 0;
+  return (Meets(a.GetFilterData().categoryBits) & b.GetFilterData().categoryBits) != 0;
 }
 
 void ContactTracker::BeginContact(b2Contact* contact) {
@@ -74,13 +55,11 @@ void ContactTracker::BeginContact(b2Contact* contact) {
     ContactEntry e;
     e.a = a;
     e.b = b;
-    e.trigger = fa->IsSensor() || fb->IsSensor();
     e.velocityA = ToVector(fa->GetBody()->GetLinearVelocity());
     e.velocityB = ToVector(fb->GetBody()->GetLinearVelocity());
     begun_.push_back(e);
     it = begun_.end() - 1;
   }
-  if (it->trigger) return;
   b2WorldManifold manifold;
   contact->GetWorldManifold(&manifold);
   // Parts of a capsule add their points to the same entry, seen from its `a`.
@@ -117,19 +96,10 @@ bool ContactTracker::WasTouching(const Pair& key) const {
   return std::binary_search(touching_.begin(), touching_.end(), key);
 }
 
-void ContactTracker::FindKinematicTriggerOverlaps(b2World& world, std::vector<Pair>& out) {
-  out.clear();
-  for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
-    if (body->GetType() != b2_kinematicBody) continue;
-    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
-      OverlapQuery query(*this, *f, found_);
-      world.QueryAABB(&query, f->GetAABB(0));
-      for (b2Fixture* other : found_) {
-        const Handle a = ColliderOf(*f), b = ColliderOf(*other);
-        if (!IsIgnored(a, b)) out.push_back(Key(a, b));
-      }
-    }
-  }
+void ContactTracker::BeginStep(b2World& world) {
+  begun_.clear();
+  beforeSimulation_.clear();
+  triggers_.FindOverlaps(world, *this, TriggerSet::Moment::BeforeSimulation, beforeSimulation_);
 }
 
 const std::vector<ContactEntry>& ContactTracker::EndStep(b2World& world) {
@@ -138,13 +108,15 @@ const std::vector<ContactEntry>& ContactTracker::EndStep(b2World& world) {
     if (!c->IsTouching() || !c->IsEnabled()) continue;
     now_.push_back(Key(ColliderOf(*c->GetFixtureA()), ColliderOf(*c->GetFixtureB())));
   }
-  FindKinematicTriggerOverlaps(world, kinematic_);
-  now_.insert(now_.end(), kinematic_.begin(), kinematic_.end());
+  afterSimulation_.clear();
+  triggers_.FindOverlaps(world, *this, TriggerSet::Moment::AfterSimulation, afterSimulation_);
+  now_.insert(now_.end(), beforeSimulation_.begin(), beforeSimulation_.end());
+  now_.insert(now_.end(), afterSimulation_.begin(), afterSimulation_.end());
   std::sort(now_.begin(), now_.end());
   now_.erase(std::unique(now_.begin(), now_.end()), now_.end());
 
-  // Each pair once, in the order it began; the few entries of a step are
-  // checked against each other directly.
+  // Each pair once; the few entries of a step are checked against each
+  // other directly.
   entries_.clear();
   reported_.clear();
   auto firstReport = [&](const Pair& key) {
@@ -155,14 +127,26 @@ const std::vector<ContactEntry>& ContactTracker::EndStep(b2World& world) {
   for (ContactEntry& e : begun_) {
     if (firstReport(Key(e.a, e.b))) entries_.push_back(std::move(e));
   }
-  for (const Pair& key : kinematic_) {
-    if (!firstReport(key)) continue;
-    ContactEntry e;
-    e.a = UnpackHandle(key.first);
-    e.b = UnpackHandle(key.second);
-    e.trigger = true;
-    entries_.push_back(e);
+  for (const std::vector<Pair>* moment : {&beforeSimulation_, &afterSimulation_}) {
+    for (const Pair& key : *moment) {
+      if (!firstReport(key)) continue;
+      ContactEntry e;
+      e.a = UnpackHandle(key.first);
+      e.b = UnpackHandle(key.second);
+      e.trigger = true;
+      entries_.push_back(e);
+    }
   }
+  // Seen from the collider with the smaller handle first, in the order of
+  // the handles: the order Box2D found them in is its own affair.
+  for (ContactEntry& e : entries_) {
+    if (PackHandle(e.a) < PackHandle(e.b)) continue;
+    std::swap(e.a, e.b);
+    std::swap(e.velocityA, e.velocityB);
+    e.normal = e.normal * -1.0f;
+  }
+  std::sort(entries_.begin(), entries_.end(),
+            [](const ContactEntry& x, const ContactEntry& y) { return Key(x.a, x.b) < Key(y.a, y.b); });
   begun_.clear();
   touching_.swap(now_);
   return entries_;
@@ -173,6 +157,7 @@ void ContactTracker::Clear() {
   meets_ = AllMeet();
   touching_.clear();
   begun_.clear();
+  triggers_.Clear();
 }
 
 }  // namespace engine

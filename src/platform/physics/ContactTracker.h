@@ -3,8 +3,11 @@
 // Box2D reports a contact beginning again whenever it rebuilds one (a
 // fixture resized, a body changed type), so entries are judged by pairs of
 // colliders instead: a pair enters when it touches after a step and did not
-// after the previous one. Begin callbacks during the step supply the contact
-// data; nothing is delivered from inside the step.
+// after the previous one. Solid pairs come from Box2D, whose begin callbacks
+// during the step supply the contact data; trigger pairs from the trigger
+// set (TriggerSet.h). Nothing is delivered from inside the step, and the
+// entries of a step come in the order of their colliders' handles, whatever
+// order Box2D found them in.
 #include <box2d/b2_world_callbacks.h>
 
 #include <array>
@@ -15,6 +18,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
+#include "platform/physics/TriggerSet.h"
 
 class b2World;
 
@@ -29,7 +33,7 @@ struct ContactEntry {
   Vector2 velocityA, velocityB;  // bodies' velocities as the contact began
 };
 
-class ContactTracker final : public b2ContactListener, public b2ContactFilter {
+class ContactTracker final : public b2ContactListener, public b2ContactFilter, private TriggerSet::Rules {
  public:
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
   void BeginContact(b2Contact* contact) override;
@@ -46,23 +50,25 @@ class ContactTracker final : public b2ContactListener, public b2ContactFilter {
   // The collider left the world: touching it again is a new entry.
   void Forget(Handle collider);
 
-  void BeginStep() { begun_.clear(); }
-  // After the step: the pairs that started touching, in the order they began
-  // (valid until the next step ends).
+  // Just before the simulation: finds the triggers touching dynamic bodies.
+  void BeginStep(b2World& world);
+  // After the step: the pairs that started touching (valid until the next
+  // step ends).
   const std::vector<ContactEntry>& EndStep(b2World& world);
   void Clear();
 
+  TriggerSet& triggers() { return triggers_; }
+
  private:
-  using Pair = std::pair<uintptr_t, uintptr_t>;  // packed handles, smaller first
+  using Pair = TriggerSet::Pair;
   static Pair Key(Handle a, Handle b);
+  uint16_t Meets(uint16_t category) const override;
+  bool Ignored(const Pair& pair) const override { return ignored_.count(pair) > 0; }
   static std::array<uint16_t, 16> AllMeet() {
     std::array<uint16_t, 16> meets;
     meets.fill(0xffff);
     return meets;
   }
-  // Box2D pairs two bodies only when one is dynamic; kinematic bodies reach
-  // static and other kinematic triggers through this overlap query.
-  void FindKinematicTriggerOverlaps(b2World& world, std::vector<Pair>& out);
   bool WasTouching(const Pair& key) const;
 
   std::set<Pair> ignored_;
@@ -71,11 +77,12 @@ class ContactTracker final : public b2ContactListener, public b2ContactFilter {
   // nothing once they have grown.
   std::vector<Pair> touching_;
   std::vector<Pair> now_;
-  std::vector<Pair> kinematic_;
+  std::vector<Pair> beforeSimulation_;  // trigger pairs touching, by moment
+  std::vector<Pair> afterSimulation_;
   std::vector<Pair> reported_;
-  std::vector<b2Fixture*> found_;
   std::vector<ContactEntry> begun_;
   std::vector<ContactEntry> entries_;
+  TriggerSet triggers_;
 };
 
 }  // namespace engine

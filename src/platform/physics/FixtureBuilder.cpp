@@ -6,18 +6,15 @@
 #include <cmath>
 
 #include "platform/physics/Collider.h"
+#include "platform/physics/TriggerSet.h"
 
 namespace engine {
 
 namespace {
-// Box2D rejects shapes without area; a collider scaled to nothing keeps a
-// speck of a shape so that it still exists in the world.
-constexpr float kMinExtent = 0.001f;
 constexpr float kTolerance = 1e-5f;
 
 bool Near(float a, float b) { return std::fabs(a - b) <= kTolerance * std::max(1.0f, std::fabs(a)); }
 bool Near(Vector2 a, Vector2 b) { return Near(a.x, b.x) && Near(a.y, b.y); }
-bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 }  // namespace
 
 PlacedShape PlaceParts(const Shape& shape, Vector2 offset, float angle) {
@@ -44,29 +41,15 @@ bool SamePlacement(const PlacedShape& a, const PlacedShape& b) {
   return true;
 }
 
-std::vector<b2Fixture*> CreateFixtures(b2Body& body, const PlacedShape& parts, bool sensor, int layer,
-                                       Handle collider) {
+std::vector<b2Fixture*> CreateFixtures(b2Body& body, const PlacedShape& parts, int layer, Handle collider) {
   std::vector<b2Fixture*> fixtures;
   for (const PlacedPart& p : parts) {
-    const ShapePart& part = p.part;
-    if (!Finite(part.center) || !Finite(part.halfSize) || !std::isfinite(part.radius) || !std::isfinite(p.angle)) {
-      continue;  // a broken transform gives no shape rather than a broken world
-    }
-    b2PolygonShape box;
-    b2CircleShape circle;
+    PartShape shape;
+    if (!MakePartShape(p, shape)) continue;  // a broken transform gives no shape rather than a broken world
     b2FixtureDef def;
-    if (part.form == ShapePart::Form::Box) {
-      box.SetAsBox(std::max(part.halfSize.x, kMinExtent), std::max(part.halfSize.y, kMinExtent),
-                   b2Vec2(part.center.x, part.center.y), p.angle);
-      def.shape = &box;
-    } else {
-      circle.m_p.Set(part.center.x, part.center.y);
-      circle.m_radius = std::max(part.radius, kMinExtent);
-      def.shape = &circle;
-    }
+    def.shape = &shape.shape();
     def.density = 1;
     def.friction = 0.4f;
-    def.isSensor = sensor;
     def.filter.categoryBits = LayerBit(layer);
     def.userData.pointer = PackHandle(collider);
     fixtures.push_back(body.CreateFixture(&def));

@@ -26,9 +26,9 @@ using PlacedShape = InlineList<PlacedPart, 3>;
 PlacedShape PlaceParts(const Shape& shape, Vector2 offset, float angle);
 // Equal within rounding: the fixtures need not be rebuilt.
 bool SamePlacement(const PlacedShape& a, const PlacedShape& b);
-// The fixtures carry the collider's handle and its layer's bit.
-std::vector<b2Fixture*> CreateFixtures(b2Body& body, const PlacedShape& parts, bool sensor, int layer,
-                                       Handle collider);
+// Solid fixtures (triggers are kept in a TriggerSet); they carry the
+// collider's handle and its layer's bit.
+std::vector<b2Fixture*> CreateFixtures(b2Body& body, const PlacedShape& parts, int layer, Handle collider);
 
 // A collider layer as an index (layers out of range count as 0) and as a bit.
 size_t LayerIndex(int layer);

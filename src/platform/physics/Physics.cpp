@@ -10,6 +10,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/FixtureBuilder.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/TriggerSet.h"
 
 namespace engine {
 
@@ -37,26 +38,47 @@ class RayCollector final : public b2RayCastCallback {
   RayCollector(float length, bool hitTriggers, std::vector<Handle> startsIn)
       : length_(length), hitTriggers_(hitTriggers), startsIn_(std::move(startsIn)) {}
   float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-    if (fixture->IsSensor() && !hitTriggers_) return -1;  // look through it
-    const Handle owner = ColliderOf(*fixture);
-    if (std::find(startsIn_.begin(), startsIn_.end(), owner) != startsIn_.end()) return -1;
+    Report(ColliderOf(*fixture), point, normal, fraction);
+    return 1;  // keep going: every hit is collected, then sorted
+  }
+  // Triggers are not in Box2D: each part is asked on its own.
+  void CastAtTriggers(const TriggerSet& triggers, const b2RayCastInput& ray) {
+    if (!hitTriggers_) return;  // looks through them
+    for (const Trigger& trigger : triggers.all()) {
+      for (const PartShape& part : trigger.parts) {
+        b2RayCastOutput out;
+        if (!part.shape().RayCast(&out, ray, trigger.body->GetTransform(), 0)) continue;
+        Report(trigger.collider, (1.0f - out.fraction) * ray.p1 + out.fraction * ray.p2, out.normal, out.fraction);
+      }
+    }
+  }
+  std::vector<RaycastHit> hits;
+
+ private:
+  void Report(Handle owner, b2Vec2 point, b2Vec2 normal, float fraction) {
+    if (std::find(startsIn_.begin(), startsIn_.end(), owner) != startsIn_.end()) return;
     auto* collider = static_cast<Collider*>(ObjectTable::Find(owner));
-    if (!collider) return -1;
+    if (!collider) return;
     RaycastHit hit;
     hit.collider = collider;
     hit.point = {point.x, point.y, 0};
     hit.normal = {normal.x, normal.y, 0};
     hit.distance = fraction * length_;
     hits.push_back(hit);
-    return 1;  // keep going: every hit is collected, then sorted
   }
-  std::vector<RaycastHit> hits;
-
- private:
   float length_;
   bool hitTriggers_;
   std::vector<Handle> startsIn_;
 };
+
+// The triggers whose outline holds the point.
+void TriggersHolding(const TriggerSet& triggers, b2Vec2 point, std::vector<Handle>& inside) {
+  for (const Trigger& trigger : triggers.all()) {
+    for (const PartShape& part : trigger.parts) {
+      if (part.shape().TestPoint(trigger.body->GetTransform(), point)) inside.push_back(trigger.collider);
+    }
+  }
+}
 }  // namespace
 
 Transform* RaycastHit::transform() const { return collider ? &collider->transform() : nullptr; }
@@ -95,8 +117,14 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
   around.lowerBound = from;
   around.upperBound = from;
   world.simulation().QueryAABB(&start, around);
+  TriggersHolding(world.triggers(), from, start.inside);
   RayCollector collector(length, hitTriggers, std::move(start.inside));
   world.simulation().RayCast(&collector, from, to);
+  b2RayCastInput ray;
+  ray.p1 = from;
+  ray.p2 = to;
+  ray.maxFraction = 1;
+  collector.CastAtTriggers(world.triggers(), ray);
 
   std::vector<RaycastHit>& hits = collector.hits;
   std::stable_sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.distance < b.distance; });

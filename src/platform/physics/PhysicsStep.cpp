@@ -22,19 +22,15 @@ constexpr int kPositionIterations = 3;
 bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 b2Vec2 ToB2(Vector2 v) { return b2Vec2(v.x, v.y); }
 
-// A kinematic body that stands still and only holds triggers takes no part
-// in Box2D's solver: its contacts (all with dynamic bodies) are judged from
-// the other side and it never joins an island. Box2D still solves it as an
-// island of its own each step unless it sleeps, so it is put to sleep; with
-// no velocity and no mass offset its pose comes out the same either way.
+// A kinematic body that stands still with no solid fixture (only triggers,
+// which are not in Box2D) takes no part in Box2D's solver. Box2D still
+// solves it as an island of its own each step unless it sleeps, so it is
+// put to sleep; with no velocity and no mass offset its pose comes out the
+// same either way.
 bool RestsAsTriggers(const b2Body& body) {
   if (body.GetType() != b2_kinematicBody || body.GetAngularVelocity() != 0) return false;
   const b2Vec2 v = body.GetLinearVelocity();
-  if (v.x != 0 || v.y != 0) return false;
-  for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
-    if (!f->IsSensor()) return false;
-  }
-  return true;
+  return v.x == 0 && v.y == 0 && body.GetFixtureList() == nullptr;
 }
 
 int DepthOf(const GameObject& go) {
@@ -51,7 +47,7 @@ void PhysicsWorld::Step() {
     if (record.rigidbody.isNull()) continue;
     if (auto* rb = static_cast<RigidbodyBase*>(ObjectTable::Find(record.rigidbody))) BeforeStep(record, *rb, dt);
   }
-  contacts_->BeginStep();
+  contacts_->BeginStep(*world_);
   world_->Step(dt, kVelocityIterations, kPositionIterations);
   for (auto& [key, record] : bodies_) {
     if (record.rigidbody.isNull()) continue;

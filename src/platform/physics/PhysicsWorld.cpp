@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -134,6 +135,7 @@ void PhysicsWorld::DestroyBody(Handle key, BodyRecord& record) {
   for (Handle colliderKey : record.hosted) {
     auto it = colliders_.find(colliderKey);
     if (it == colliders_.end() || it->second.host != key) continue;
+    contacts_->triggers().Remove(colliderKey);
     it->second.fixtures.clear();
     it->second.placed.clear();
     it->second.host = {};
@@ -146,6 +148,7 @@ void PhysicsWorld::DestroyBody(Handle key, BodyRecord& record) {
 }
 
 void PhysicsWorld::DestroyFixtures(Handle key, ColliderRecord& record) {
+  contacts_->triggers().Remove(key);
   if (record.hostRecord && record.hostRecord->body) {
     BodyRecord& body = *record.hostRecord;
     for (b2Fixture* f : record.fixtures) body.body->DestroyFixture(f);
@@ -267,7 +270,11 @@ void PhysicsWorld::SyncCollider(Handle key, ColliderRecord& record) {
   if (sameKind && SamePlacement(placed, record.placed)) return;
 
   DestroyFixtures(key, record);
-  record.fixtures = CreateFixtures(*host.body, placed, collider->isTrigger, collider->layer, key);
+  if (collider->isTrigger) {
+    contacts_->triggers().Add(key, *host.body, placed, collider->layer);
+  } else {
+    record.fixtures = CreateFixtures(*host.body, placed, collider->layer, key);
+  }
   record.host = hostKey;
   record.hostRecord = &host;
   record.placed = placed;
@@ -293,6 +300,11 @@ void PhysicsWorld::ApplyMass(BodyRecord& record, const RigidbodyBase& rb) {
   b2Body& body = *record.body;
   if (body.GetType() != b2_dynamicBody) return;
   const float mass = Finite(rb.mass) && rb.mass > 1e-4f ? rb.mass : 1e-4f;
+  if (std::any_of(record.hosted.begin(), record.hosted.end(),
+                  [&](Handle key) { return contacts_->triggers().Find(key) != nullptr; })) {
+    SpreadMassOverTriggersToo(record, mass);
+    return;
+  }
   // Spread the mass over the fixtures so Box2D derives the inertia itself.
   float area = 0;
   for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
@@ -310,6 +322,48 @@ void PhysicsWorld::ApplyMass(BodyRecord& record, const RigidbodyBase& rb) {
   }
   for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) f->SetDensity(mass / area);
   body.ResetMassData();
+}
+
+// Triggers weigh like solid parts, as they did when they were fixtures. The
+// sums run in the order Box2D keeps fixtures (the newest collider first, its
+// last part first), so a body weighs to the last bit what it did then.
+void PhysicsWorld::SpreadMassOverTriggersToo(BodyRecord& record, float mass) {
+  b2Body& body = *record.body;
+  massShapes_.clear();
+  for (auto key = record.hosted.rbegin(); key != record.hosted.rend(); ++key) {
+    if (const Trigger* trigger = contacts_->triggers().Find(*key)) {
+      for (auto part = trigger->parts.end(); part != trigger->parts.begin();) massShapes_.push_back(&(--part)->shape());
+    } else if (auto it = colliders_.find(*key); it != colliders_.end()) {
+      for (auto f = it->second.fixtures.rbegin(); f != it->second.fixtures.rend(); ++f) {
+        massShapes_.push_back((*f)->GetShape());
+      }
+    }
+  }
+  float area = 0;
+  for (const b2Shape* shape : massShapes_) {
+    b2MassData unit;
+    shape->ComputeMass(&unit, 1.0f);
+    area += unit.mass;
+  }
+  b2MassData data;
+  data.mass = mass;
+  data.center.SetZero();
+  data.I = 0;
+  if (area > 0) {
+    const float density = mass / area;
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) f->SetDensity(density);
+    data.mass = 0;
+    b2Vec2 weighted(0, 0);
+    for (const b2Shape* shape : massShapes_) {
+      b2MassData part;
+      shape->ComputeMass(&part, density);
+      data.mass += part.mass;
+      weighted += part.mass * part.center;
+      data.I += part.I;
+    }
+    data.center = (1.0f / data.mass) * weighted;
+  }
+  body.SetMassData(&data);
 }
 
 void PhysicsWorld::SyncFreezeJoint(BodyRecord& record, const RigidbodyBase& rb) {
@@ -358,5 +412,7 @@ void PhysicsWorld::SetLayersIgnored(int a, int b, bool ignore) {
 }
 
 bool PhysicsWorld::LayersMeet(int a, int b) const { return contacts_->LayersMeet(a, b); }
+
+const TriggerSet& PhysicsWorld::triggers() const { return contacts_->triggers(); }
 
 }  // namespace engine

@@ -20,6 +20,7 @@
 #include "platform/physics/RigidbodyConstraints.h"
 
 class b2Body;
+class b2Shape;
 class b2Fixture;
 class b2Joint;
 class b2World;
@@ -30,6 +31,7 @@ class Collider;
 class ContactTracker;
 class GameObject;
 class RigidbodyBase;
+class TriggerSet;
 
 class PhysicsWorld {
  public:
@@ -58,6 +60,8 @@ class PhysicsWorld {
   bool LayersMeet(int a, int b) const;
 
   b2World& simulation() { return *world_; }
+  // The trigger colliders, kept out of Box2D (TriggerSet.h).
+  const TriggerSet& triggers() const;
 
  private:
   struct Pose {
@@ -113,6 +117,7 @@ class PhysicsWorld {
   RigidbodyBase* AttachedBody(ColliderRecord& record, Collider& collider);
   void ForgetAttachments(GameObject& root);
   void ApplyMass(BodyRecord& record, const RigidbodyBase& rb);
+  void SpreadMassOverTriggersToo(BodyRecord& record, float mass);
   void SyncFreezeJoint(BodyRecord& record, const RigidbodyBase& rb);
 
   // PhysicsStep.cpp
@@ -134,6 +139,7 @@ class PhysicsWorld {
     BodyRecord* record;
   };
   std::vector<WriteBack> writeBack_;
+  std::vector<const b2Shape*> massShapes_;
 };
 
 }  // namespace engine
