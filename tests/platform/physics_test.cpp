@@ -1,9 +1,11 @@
 // Physics through the real frame loop: bodies, colliders, contact callbacks
 // and ray casts.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -206,6 +208,101 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"DynamicTriggerOnDynamic", BodyType::Dynamic, true, BodyType::Dynamic, false,
                                "trigger"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A pair with a dynamic body is judged on the poses the step starts from,
+// one of kinematic and static bodies on the poses it ends with. The mover
+// starts 2 left of the target and covers 0.8 a step: it overlaps from the
+// end of the second step.
+struct MomentCase {
+  const char* name;
+  BodyType mover;
+  bool moverTrigger;
+  BodyType target;
+  bool targetTrigger;
+  long enteringStep;
+};
+
+void PrintTo(const MomentCase& c, std::ostream* os) { *os << c.name; }
+
+class TriggerMomentTest : public PhysicsTest, public ::testing::WithParamInterface<MomentCase> {};
+
+TEST_P(TriggerMomentTest, EntryArrivesAtTheStepItsBodiesAreJudgedIn) {
+  const MomentCase& c = GetParam();
+  GameObject* mover = Object("mover", {-2, 0}, c.mover);
+  Box(mover, {1, 1}, c.moverTrigger);
+  Box(Object("target", {0, 0}, c.target), {1, 1}, c.targetTrigger);
+  Engine::Frame(Time::fixedDeltaTime);
+  ASSERT_TRUE(heard.empty());
+  mover->GetComponent<Rigidbody>()->SetVelocity({40, 0, 0});
+  const long first = Time::frameCount();
+  for (int step = 0; step < 4; ++step) Engine::Frame(Time::fixedDeltaTime);
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_EQ(heard[0].frame - first, c.enteringStep);
+  EXPECT_EQ(heard[1].frame, heard[0].frame);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, TriggerMomentTest,
+    ::testing::Values(MomentCase{"DynamicIntoStaticTrigger", BodyType::Dynamic, false, BodyType::Static, true, 3},
+                      MomentCase{"DynamicTriggerOnKinematic", BodyType::Dynamic, true, BodyType::Kinematic, false, 3},
+                      MomentCase{"KinematicIntoStaticTrigger", BodyType::Kinematic, false, BodyType::Static, true, 2},
+                      MomentCase{"KinematicTriggerOnKinematic", BodyType::Kinematic, true, BodyType::Kinematic, false,
+                                 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Wherever the triggers lie, the entries of a step come in the order of the
+// colliders' handles, each heard first by the collider with the smaller one.
+TEST_F(PhysicsTest, EntriesOfOneStepComeInTheOrderOfTheirHandles) {
+  GameObject* car = Object("car", {-9, 0}, BodyType::Dynamic);
+  Box(car, {1, 4});
+  std::vector<std::pair<Handle, std::string>> colliders{{car->GetComponent<Collider>()->handle(), "car"}};
+  for (const char* name : {"top", "middle", "bottom"}) {
+    const float y = 1.2f - 1.2f * static_cast<float>(colliders.size() - 1);
+    colliders.push_back({Box(Object(name, {0, y}), {0.5f, 0.5f}, true)->handle(), name});
+  }
+  Frames(2);
+  car->transform.localPosition = {0, 0, 0};
+  Frames(2);
+
+  const Handle carHandle = colliders[0].first;
+  auto order = [](Handle h) { return std::pair{h.index, h.generation}; };
+  auto pairKey = [&](Handle other) {
+    const auto a = order(carHandle), b = order(other);
+    return a < b ? std::pair{a, b} : std::pair{b, a};
+  };
+  std::sort(colliders.begin() + 1, colliders.end(), [&](auto& x, auto& y) { return pairKey(x.first) < pairKey(y.first); });
+  std::vector<std::string> expected;
+  for (size_t i = 1; i < colliders.size(); ++i) {
+    const std::string& name = colliders[i].second;
+    const bool carFirst = order(carHandle) < order(colliders[i].first);
+    expected.push_back(carFirst ? "car<" + name : name + "<car");
+    expected.push_back(carFirst ? name + "<car" : "car<" + name);
+  }
+  std::vector<std::string> got;
+  for (const Heard& h : heard) got.push_back(h.self + "<" + h.other);
+  EXPECT_EQ(got, expected);
+}
+
+TEST_F(PhysicsTest, ADestroyedTriggerLeavesNothingBehind) {
+  GameObject* car = Object("car", {0, 0}, BodyType::Dynamic);
+  Box(car);
+  GameObject* old = Object("old", {0, 0});
+  Box(old, {2, 2}, true);
+  Frames(2);
+  ASSERT_EQ(Count("trigger", "car", "old"), 1);
+  Destroy(old);
+  Frames(2);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({-5, 0, 0}, {1, 0, 0}, 10, hit));
+  EXPECT_EQ(hit.collider->gameObject().name, "car");
+
+  Box(Object("new", {0, 0}), {2, 2}, true);  // where the old one was
+  Frames(3);
+  EXPECT_EQ(Count("trigger", "car", "new"), 1);
+  EXPECT_EQ(Count("trigger", "car", "old"), 1);
+  ASSERT_TRUE(Physics::Raycast({-5, 0, 0}, {1, 0, 0}, 10, hit));
+  EXPECT_EQ(hit.collider->gameObject().name, "new");
+}
 
 TEST_F(PhysicsTest, TwoContactsBeginningInOneStepAreBothDelivered) {
   GameObject* car = Object("Player", {-5, 0}, BodyType::Dynamic);
