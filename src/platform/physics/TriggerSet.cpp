@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace engine {
@@ -24,6 +25,7 @@ bool MakePartShape(const PlacedPart& placed, PartShape& out) {
     return false;
   }
   out.isBox = part.form == ShapePart::Form::Box;
+  out.upright = out.isBox && placed.angle == 0;
   if (out.isBox) {
     out.box.SetAsBox(std::max(part.halfSize.x, kMinExtent), std::max(part.halfSize.y, kMinExtent),
                      b2Vec2(part.center.x, part.center.y), placed.angle);
@@ -68,17 +70,27 @@ const Trigger* TriggerSet::Find(Handle collider) const {
 void TriggerSet::Clear() {
   triggers_.clear();
   places_.clear();
-  triggerProxies_.clear();
-  solidProxies_.clear();
+  triggerProxies_.proxies.clear();
+  solidProxies_.proxies.clear();
 }
 
 void TriggerSet::Gather(b2World& world, const Rules& rules, Moment moment) {
-  triggerProxies_.clear();
-  solidProxies_.clear();
-  auto add = [&](std::vector<Proxy>& into, const b2Shape& shape, const b2Body& body, uintptr_t collider,
-                 uint16_t category, bool trigger) {
+  triggerProxies_.proxies.clear();
+  solidProxies_.proxies.clear();
+  auto add = [&](Sorted& into, const b2Shape& shape, const b2Body& body, uintptr_t collider, uint16_t category,
+                 bool upright) {
     Proxy p;
-    shape.ComputeAABB(&p.box, body.GetTransform(), 0);
+    const b2Transform& at = body.GetTransform();
+    shape.ComputeAABB(&p.box, at, 0);
+    p.inside = p.box;
+    const b2Vec2 skin(shape.m_radius, shape.m_radius);
+    if (upright && at.q.s == 0 && at.q.c == 1) {
+      p.inside.lowerBound += skin;
+      p.inside.upperBound -= skin;
+    } else {
+      p.inside.lowerBound = p.inside.upperBound = b2Vec2(0, 0);
+      p.inside.lowerBound.x = 1;  // empty
+    }
     p.box.lowerBound -= b2Vec2(kMargin, kMargin);
     p.box.upperBound += b2Vec2(kMargin, kMargin);
     p.shape = &shape;
@@ -86,16 +98,16 @@ void TriggerSet::Gather(b2World& world, const Rules& rules, Moment moment) {
     p.collider = collider;
     p.category = category;
     p.meets = rules.Meets(category);
-    p.trigger = trigger;
+    p.trigger = &into == &triggerProxies_;
     p.dynamic = body.GetType() == b2_dynamicBody;
     p.kinematic = body.GetType() == b2_kinematicBody;
-    into.push_back(p);
+    into.proxies.push_back(p);
   };
   const bool withDynamic = moment == Moment::BeforeSimulation;
   for (const Trigger& t : triggers_) {
     if (!withDynamic && t.body->GetType() == b2_dynamicBody) continue;
     for (const PartShape& part : t.parts) {
-      add(triggerProxies_, part.shape(), *t.body, PackHandle(t.collider), t.category, true);
+      add(triggerProxies_, part.shape(), *t.body, PackHandle(t.collider), t.category, part.upright);
     }
   }
   for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
@@ -104,43 +116,75 @@ void TriggerSet::Gather(b2World& world, const Rules& rules, Moment moment) {
       add(solidProxies_, *f->GetShape(), *body, f->GetUserData().pointer, f->GetFilterData().categoryBits, false);
     }
   }
-  auto bottomFirst = [](const Proxy& a, const Proxy& b) { return a.box.lowerBound.y < b.box.lowerBound.y; };
-  std::sort(triggerProxies_.begin(), triggerProxies_.end(), bottomFirst);
-  std::sort(solidProxies_.begin(), solidProxies_.end(), bottomFirst);
+  triggerProxies_.Sort();
+  solidProxies_.Sort();
 }
 
-void TriggerSet::Sweep(const Proxy& a, const std::vector<Proxy>& from, size_t start, const Rules& rules,
-                       Moment moment, std::vector<Pair>& out) const {
-  for (size_t j = start; j < from.size() && from[j].box.lowerBound.y <= a.box.upperBound.y; ++j) {
-    const Proxy& b = from[j];
-    if (b.box.lowerBound.x > a.box.upperBound.x || a.box.lowerBound.x > b.box.upperBound.x) continue;
-    if (a.body == b.body || (a.meets & b.category) == 0) continue;
-    const bool bodiesPair = moment == Moment::BeforeSimulation ? a.dynamic || b.dynamic : a.kinematic || b.kinematic;
-    if (!bodiesPair) continue;
-    const Pair key = a.collider < b.collider ? Pair{a.collider, b.collider} : Pair{b.collider, a.collider};
-    if (rules.Ignored(key)) continue;
-    if (b2TestOverlap(a.shape, 0, b.shape, 0, a.body->GetTransform(), b.body->GetTransform())) out.push_back(key);
+void TriggerSet::Sorted::Sort() {
+  std::sort(proxies.begin(), proxies.end(),
+            [](const Proxy& a, const Proxy& b) { return a.box.lowerBound.y < b.box.lowerBound.y; });
+  for (auto& places : byLayer) places.clear();
+  for (size_t i = 0; i < proxies.size(); ++i) {
+    byLayer[static_cast<size_t>(std::countr_zero(proxies[i].category)) % byLayer.size()].push_back(
+        static_cast<uint32_t>(i));
+  }
+}
+
+void TriggerSet::Sweep(const Proxy& a, const Sorted& from, size_t start, const Rules& rules, Moment moment,
+                       std::vector<Pair>& out) const {
+  const std::vector<Proxy>& list = from.proxies;
+  if (std::popcount(a.meets) == 1) {
+    const auto& places = from.byLayer[static_cast<size_t>(std::countr_zero(a.meets)) % from.byLayer.size()];
+    for (auto it = std::lower_bound(places.begin(), places.end(), start);
+         it != places.end() && list[*it].box.lowerBound.y <= a.box.upperBound.y; ++it) {
+      Compare(a, list[*it], rules, moment, out);
+    }
+    return;
+  }
+  for (size_t j = start; j < list.size() && list[j].box.lowerBound.y <= a.box.upperBound.y; ++j) {
+    Compare(a, list[j], rules, moment, out);
+  }
+}
+
+namespace {
+bool Within(const b2AABB& box, const b2AABB& inside) {
+  return inside.lowerBound.x <= box.lowerBound.x && box.upperBound.x <= inside.upperBound.x &&
+         inside.lowerBound.y <= box.lowerBound.y && box.upperBound.y <= inside.upperBound.y;
+}
+}  // namespace
+
+void TriggerSet::Compare(const Proxy& a, const Proxy& b, const Rules& rules, Moment moment,
+                         std::vector<Pair>& out) const {
+  if (b.box.lowerBound.x > a.box.upperBound.x || a.box.lowerBound.x > b.box.upperBound.x) return;
+  if (a.body == b.body || (a.meets & b.category) == 0) return;
+  const bool bodiesPair = moment == Moment::BeforeSimulation ? a.dynamic || b.dynamic : a.kinematic || b.kinematic;
+  if (!bodiesPair) return;
+  const Pair key = a.collider < b.collider ? Pair{a.collider, b.collider} : Pair{b.collider, a.collider};
+  if (rules.Ignored(key)) return;
+  if (Within(b.box, a.inside) || Within(a.box, b.inside) ||
+      b2TestOverlap(a.shape, 0, b.shape, 0, a.body->GetTransform(), b.body->GetTransform())) {
+    out.push_back(key);
   }
 }
 
 void TriggerSet::FindOverlaps(b2World& world, const Rules& rules, Moment moment, std::vector<Pair>& out) {
   Gather(world, rules, moment);
-  const std::vector<Proxy>& triggers = triggerProxies_;
-  const std::vector<Proxy>& solids = solidProxies_;
+  const std::vector<Proxy>& triggers = triggerProxies_.proxies;
+  const std::vector<Proxy>& solids = solidProxies_.proxies;
   // Each pair is met from the part whose box starts lower: triggers among
   // themselves, then triggers against fixtures from either side.
-  for (size_t i = 0; i < triggers.size(); ++i) Sweep(triggers[i], triggers, i + 1, rules, moment, out);
+  for (size_t i = 0; i < triggers.size(); ++i) Sweep(triggers[i], triggerProxies_, i + 1, rules, moment, out);
   size_t firstSolid = 0;
   for (const Proxy& t : triggers) {
     while (firstSolid < solids.size() && solids[firstSolid].box.lowerBound.y < t.box.lowerBound.y) ++firstSolid;
-    Sweep(t, solids, firstSolid, rules, moment, out);
+    Sweep(t, solidProxies_, firstSolid, rules, moment, out);
   }
   size_t firstTrigger = 0;
   for (const Proxy& s : solids) {
     while (firstTrigger < triggers.size() && triggers[firstTrigger].box.lowerBound.y <= s.box.lowerBound.y) {
       ++firstTrigger;
     }
-    Sweep(s, triggers, firstTrigger, rules, moment, out);
+    Sweep(s, triggerProxies_, firstTrigger, rules, moment, out);
   }
 }
 

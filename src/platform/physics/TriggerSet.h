@@ -15,6 +15,7 @@
 #include <box2d/b2_collision.h>
 #include <box2d/b2_polygon_shape.h>
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
@@ -35,6 +36,7 @@ struct PartShape {
   b2PolygonShape box;
   b2CircleShape circle;
   bool isBox = true;
+  bool upright = false;  // a box not turned in its body's frame
   const b2Shape& shape() const { return isBox ? static_cast<const b2Shape&>(box) : circle; }
 };
 
@@ -81,6 +83,9 @@ class TriggerSet {
   // A part or fixture placed in the world for one sweep.
   struct Proxy {
     b2AABB box;
+    // An upright box's inside (its box less its skin), empty otherwise: what
+    // lies within it overlaps it without asking b2TestOverlap.
+    b2AABB inside;
     const b2Shape* shape;
     const b2Body* body;
     uintptr_t collider;
@@ -91,18 +96,25 @@ class TriggerSet {
     bool kinematic;
   };
   void Gather(b2World& world, const Rules& rules, Moment moment);
-  // Compares `a` with the proxies of `from` that start at or above it (after
-  // it when `strictly`) and before its top.
-  void Sweep(const Proxy& a, const std::vector<Proxy>& from, size_t start, const Rules& rules, Moment moment,
+  struct Sorted {
+    std::vector<Proxy> proxies;  // by the bottom of their boxes
+    // Per layer, the places of its proxies: a proxy meeting one layer only
+    // (a lane volume spanning the road) looks at that layer's alone.
+    std::array<std::vector<uint32_t>, 16> byLayer;
+    void Sort();
+  };
+  // Compares `a` with the proxies of `from` from `start` on that begin below
+  // its top.
+  void Sweep(const Proxy& a, const Sorted& from, size_t start, const Rules& rules, Moment moment,
              std::vector<Pair>& out) const;
+  void Compare(const Proxy& a, const Proxy& b, const Rules& rules, Moment moment, std::vector<Pair>& out) const;
 
 
   std::vector<Trigger> triggers_;
   std::unordered_map<Handle, size_t, HandleHash> places_;
-  // Sorted by the bottom of their boxes; kept between steps so that a step
-  // allocates nothing.
-  std::vector<Proxy> triggerProxies_;
-  std::vector<Proxy> solidProxies_;
+  // Kept between steps so that a step allocates nothing.
+  Sorted triggerProxies_;
+  Sorted solidProxies_;
 };
 
 }  // namespace engine
