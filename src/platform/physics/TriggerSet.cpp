@@ -72,11 +72,23 @@ void TriggerSet::Clear() {
   places_.clear();
   triggerProxies_.proxies.clear();
   solidProxies_.proxies.clear();
+  movers_.clear();
 }
 
 void TriggerSet::Gather(b2World& world, const Rules& rules, Moment moment) {
   triggerProxies_.proxies.clear();
   solidProxies_.proxies.clear();
+  const bool withDynamic = moment == Moment::BeforeSimulation;
+  if (withDynamic) {
+    movers_.clear();
+    for (const b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+      const b2Vec2 v = body->GetLinearVelocity();
+      if (body->GetType() == b2_kinematicBody && (v.x != 0 || v.y != 0 || body->GetAngularVelocity() != 0)) {
+        movers_.push_back(body);
+      }
+    }
+    std::sort(movers_.begin(), movers_.end());
+  }
   auto add = [&](Sorted& into, const b2Shape& shape, const b2Body& body, uintptr_t collider, uint16_t category,
                  bool upright) {
     Proxy p;
@@ -98,12 +110,13 @@ void TriggerSet::Gather(b2World& world, const Rules& rules, Moment moment) {
     p.collider = collider;
     p.category = category;
     p.meets = rules.Meets(category);
+    p.narrow = p.meets != 0 && (p.meets & (p.meets - 1)) == 0;
     p.trigger = &into == &triggerProxies_;
     p.dynamic = body.GetType() == b2_dynamicBody;
     p.kinematic = body.GetType() == b2_kinematicBody;
+    p.moving = p.kinematic && std::binary_search(movers_.begin(), movers_.end(), &body);
     into.proxies.push_back(p);
   };
-  const bool withDynamic = moment == Moment::BeforeSimulation;
   for (const Trigger& t : triggers_) {
     if (!withDynamic && t.body->GetType() == b2_dynamicBody) continue;
     for (const PartShape& part : t.parts) {
@@ -133,7 +146,7 @@ void TriggerSet::Sorted::Sort() {
 void TriggerSet::Sweep(const Proxy& a, const Sorted& from, size_t start, const Rules& rules, Moment moment,
                        std::vector<Pair>& out) const {
   const std::vector<Proxy>& list = from.proxies;
-  if (std::popcount(a.meets) == 1) {
+  if (a.narrow) {
     const auto& places = from.byLayer[static_cast<size_t>(std::countr_zero(a.meets)) % from.byLayer.size()];
     for (auto it = std::lower_bound(places.begin(), places.end(), start);
          it != places.end() && list[*it].box.lowerBound.y <= a.box.upperBound.y; ++it) {
@@ -157,7 +170,9 @@ void TriggerSet::Compare(const Proxy& a, const Proxy& b, const Rules& rules, Mom
                          std::vector<Pair>& out) const {
   if (b.box.lowerBound.x > a.box.upperBound.x || a.box.lowerBound.x > b.box.upperBound.x) return;
   if (a.body == b.body || (a.meets & b.category) == 0) return;
-  const bool bodiesPair = moment == Moment::BeforeSimulation ? a.dynamic || b.dynamic : a.kinematic || b.kinematic;
+  const bool bodiesPair = moment == Moment::BeforeSimulation
+                              ? a.dynamic || b.dynamic || ((a.kinematic || b.kinematic) && !a.moving && !b.moving)
+                              : a.moving || b.moving;
   if (!bodiesPair) return;
   const Pair key = a.collider < b.collider ? Pair{a.collider, b.collider} : Pair{b.collider, a.collider};
   if (rules.Ignored(key)) return;
@@ -168,6 +183,7 @@ void TriggerSet::Compare(const Proxy& a, const Proxy& b, const Rules& rules, Mom
 }
 
 void TriggerSet::FindOverlaps(b2World& world, const Rules& rules, Moment moment, std::vector<Pair>& out) {
+  if (moment == Moment::AfterSimulation && movers_.empty()) return;
   Gather(world, rules, moment);
   const std::vector<Proxy>& triggers = triggerProxies_.proxies;
   const std::vector<Proxy>& solids = solidProxies_.proxies;

@@ -62,9 +62,11 @@ class TriggerSet {
    protected:
     ~Rules() = default;
   };
+  // A kinematic body without velocity ends the simulation where it began,
+  // so only the pairs with a kinematic body that has one wait for its end.
   enum class Moment {
-    BeforeSimulation,  // pairs with a dynamic body
-    AfterSimulation,   // pairs of kinematic or static bodies, one kinematic
+    BeforeSimulation,  // pairs with a dynamic body or a kinematic one at rest
+    AfterSimulation,   // pairs of kinematic or static bodies, one moving
   };
 
   // Replaces the collider's trigger, if any.
@@ -94,6 +96,8 @@ class TriggerSet {
     bool trigger;
     bool dynamic;
     bool kinematic;
+    bool moving;  // kinematic, with a velocity in this step
+    bool narrow;  // meets one layer only
   };
   void Gather(b2World& world, const Rules& rules, Moment moment);
   struct Sorted {
@@ -115,6 +119,7 @@ class TriggerSet {
   // Kept between steps so that a step allocates nothing.
   Sorted triggerProxies_;
   Sorted solidProxies_;
+  std::vector<const b2Body*> movers_;  // kinematic bodies with a velocity, sorted
 };
 
 }  // namespace engine
