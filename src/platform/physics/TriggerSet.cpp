@@ -17,6 +17,34 @@ constexpr float kMinExtent = 0.001f;
 constexpr float kMargin = 0.001f;
 
 bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+// A box whose sides run along its body's axes.
+bool UprightBox(const b2Shape& shape) {
+  if (shape.GetType() != b2Shape::e_polygon) return false;
+  const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+  if (polygon.m_count != 4) return false;
+  for (int i = 0; i < 4; ++i) {
+    if (polygon.m_normals[i].x != 0 && polygon.m_normals[i].y != 0) return false;
+  }
+  return true;
+}
+
+bool IsEmpty(const b2AABB& box) { return box.lowerBound.x > box.upperBound.x; }
+
+bool Within(const b2AABB& box, const b2AABB& inside) {
+  return inside.lowerBound.x <= box.lowerBound.x && box.upperBound.x <= inside.upperBound.x &&
+         inside.lowerBound.y <= box.lowerBound.y && box.upperBound.y <= inside.upperBound.y;
+}
+
+bool StrictlyOverlap(const b2AABB& a, const b2AABB& b) {
+  return a.lowerBound.x < b.upperBound.x && b.lowerBound.x < a.upperBound.x && a.lowerBound.y < b.upperBound.y &&
+         b.lowerBound.y < a.upperBound.y;
+}
+
+bool StrictlyInside(b2Vec2 point, const b2AABB& box) {
+  return box.lowerBound.x < point.x && point.x < box.upperBound.x && box.lowerBound.y < point.y &&
+         point.y < box.upperBound.y;
+}
 }  // namespace
 
 bool MakePartShape(const PlacedPart& placed, PartShape& out) {
@@ -25,7 +53,6 @@ bool MakePartShape(const PlacedPart& placed, PartShape& out) {
     return false;
   }
   out.isBox = part.form == ShapePart::Form::Box;
-  out.upright = out.isBox && placed.angle == 0;
   if (out.isBox) {
     out.box.SetAsBox(std::max(part.halfSize.x, kMinExtent), std::max(part.halfSize.y, kMinExtent),
                      b2Vec2(part.center.x, part.center.y), placed.angle);
@@ -89,14 +116,15 @@ void TriggerSet::Gather(b2World& world, const Rules& rules, Moment moment) {
     }
     std::sort(movers_.begin(), movers_.end());
   }
-  auto add = [&](Sorted& into, const b2Shape& shape, const b2Body& body, uintptr_t collider, uint16_t category,
-                 bool upright) {
+  auto add = [&](Sorted& into, const b2Shape& shape, const b2Body& body, uintptr_t collider, uint16_t category) {
     Proxy p;
     const b2Transform& at = body.GetTransform();
     shape.ComputeAABB(&p.box, at, 0);
     p.inside = p.box;
     const b2Vec2 skin(shape.m_radius, shape.m_radius);
-    if (upright && at.q.s == 0 && at.q.c == 1) {
+    p.circle = shape.GetType() == b2Shape::e_circle;
+    p.center = p.circle ? b2Mul(at, static_cast<const b2CircleShape&>(shape).m_p) : at.p;
+    if (UprightBox(shape) && at.q.s == 0 && at.q.c == 1) {
       p.inside.lowerBound += skin;
       p.inside.upperBound -= skin;
     } else {
@@ -120,13 +148,13 @@ void TriggerSet::Gather(b2World& world, const Rules& rules, Moment moment) {
   for (const Trigger& t : triggers_) {
     if (!withDynamic && t.body->GetType() == b2_dynamicBody) continue;
     for (const PartShape& part : t.parts) {
-      add(triggerProxies_, part.shape(), *t.body, PackHandle(t.collider), t.category, part.upright);
+      add(triggerProxies_, part.shape(), *t.body, PackHandle(t.collider), t.category);
     }
   }
   for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
     if (!withDynamic && body->GetType() == b2_dynamicBody) continue;
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
-      add(solidProxies_, *f->GetShape(), *body, f->GetUserData().pointer, f->GetFilterData().categoryBits, false);
+      add(solidProxies_, *f->GetShape(), *body, f->GetUserData().pointer, f->GetFilterData().categoryBits);
     }
   }
   triggerProxies_.Sort();
@@ -159,12 +187,18 @@ void TriggerSet::Sweep(const Proxy& a, const Sorted& from, size_t start, const R
   }
 }
 
-namespace {
-bool Within(const b2AABB& box, const b2AABB& inside) {
-  return inside.lowerBound.x <= box.lowerBound.x && box.upperBound.x <= inside.upperBound.x &&
-         inside.lowerBound.y <= box.lowerBound.y && box.upperBound.y <= inside.upperBound.y;
+// Overlapping insides of upright boxes, a circle's centre inside one, or
+// anything within one: b2TestOverlap would say they touch.
+bool TriggerSet::SurelyTouch(const Proxy& a, const Proxy& b) {
+  for (const auto& [box, other] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+    if (IsEmpty(box->inside)) continue;
+    if ((!IsEmpty(other->inside) && StrictlyOverlap(box->inside, other->inside)) ||
+        (other->circle && StrictlyInside(other->center, box->inside)) || Within(other->box, box->inside)) {
+      return true;
+    }
+  }
+  return false;
 }
-}  // namespace
 
 void TriggerSet::Compare(const Proxy& a, const Proxy& b, const Rules& rules, Moment moment,
                          std::vector<Pair>& out) const {
@@ -176,7 +210,7 @@ void TriggerSet::Compare(const Proxy& a, const Proxy& b, const Rules& rules, Mom
   if (!bodiesPair) return;
   const Pair key = a.collider < b.collider ? Pair{a.collider, b.collider} : Pair{b.collider, a.collider};
   if (rules.Ignored(key)) return;
-  if (Within(b.box, a.inside) || Within(a.box, b.inside) ||
+  if (SurelyTouch(a, b) ||
       b2TestOverlap(a.shape, 0, b.shape, 0, a.body->GetTransform(), b.body->GetTransform())) {
     out.push_back(key);
   }

@@ -36,7 +36,6 @@ struct PartShape {
   b2PolygonShape box;
   b2CircleShape circle;
   bool isBox = true;
-  bool upright = false;  // a box not turned in its body's frame
   const b2Shape& shape() const { return isBox ? static_cast<const b2Shape&>(box) : circle; }
 };
 
@@ -85,9 +84,11 @@ class TriggerSet {
   // A part or fixture placed in the world for one sweep.
   struct Proxy {
     b2AABB box;
-    // An upright box's inside (its box less its skin), empty otherwise: what
-    // lies within it overlaps it without asking b2TestOverlap.
+    // An upright box's inside (its box less its skin), empty otherwise, and
+    // a circle's centre: what surely overlaps needs no b2TestOverlap.
     b2AABB inside;
+    b2Vec2 center;
+    bool circle;
     const b2Shape* shape;
     const b2Body* body;
     uintptr_t collider;
@@ -112,6 +113,7 @@ class TriggerSet {
   void Sweep(const Proxy& a, const Sorted& from, size_t start, const Rules& rules, Moment moment,
              std::vector<Pair>& out) const;
   void Compare(const Proxy& a, const Proxy& b, const Rules& rules, Moment moment, std::vector<Pair>& out) const;
+  static bool SurelyTouch(const Proxy& a, const Proxy& b);
 
 
   std::vector<Trigger> triggers_;
