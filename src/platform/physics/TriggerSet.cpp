@@ -139,7 +139,6 @@ void TriggerSet::Gather(b2World& world, const Rules& rules, Moment moment) {
     p.category = category;
     p.meets = rules.Meets(category);
     p.narrow = p.meets != 0 && (p.meets & (p.meets - 1)) == 0;
-    p.trigger = &into == &triggerProxies_;
     p.dynamic = body.GetType() == b2_dynamicBody;
     p.kinematic = body.GetType() == b2_kinematicBody;
     p.moving = p.kinematic && std::binary_search(movers_.begin(), movers_.end(), &body);

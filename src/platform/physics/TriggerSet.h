@@ -9,8 +9,9 @@
 // Overlaps are found when Box2D would have found them: a pair with a dynamic
 // body on either side is judged on the poses just before the simulation
 // (where Box2D judged sensor contacts), a pair of kinematic or static bodies
-// on the poses after it. Two parts touch as `b2TestOverlap` says, the test
-// Box2D runs for its sensors.
+// on the poses after it (see Moment). Two parts touch as `b2TestOverlap`
+// says, the test Box2D runs for its sensors; parts that surely overlap are
+// spared it.
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>
 #include <box2d/b2_polygon_shape.h>
@@ -94,7 +95,6 @@ class TriggerSet {
     uintptr_t collider;
     uint16_t category;
     uint16_t meets;
-    bool trigger;
     bool dynamic;
     bool kinematic;
     bool moving;  // kinematic, with a velocity in this step
