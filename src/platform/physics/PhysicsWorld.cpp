@@ -162,6 +162,7 @@ void PhysicsWorld::DestroyFixtures(Handle key, ColliderRecord& record) {
 // ---- sync --------------------------------------------------------------------
 
 void PhysicsWorld::Sync() {
+  ++syncs_;
   contacts_->PruneIgnored();
   if (Transform::reparentings() != reparentingsSeen_) {
     reparentingsSeen_ = Transform::reparentings();
@@ -204,9 +205,12 @@ void PhysicsWorld::SyncRigidbody(BodyRecord& record, RigidbodyBase& rb) {
 }
 
 void PhysicsWorld::SyncPose(BodyRecord& record) {
-  const auto* go = Find<GameObject>(record.object);
-  if (!go) return;
-  const Pose pose = PoseOf(*go);
+  Pose pose = record.seen;
+  if (record.seenAtSync != syncs_) {
+    const auto* go = Find<GameObject>(record.object);
+    if (!go) return;
+    pose = PoseOf(*go);
+  }
   if (pose == record.written) return;
   if (!Finite(pose.position.x) || !Finite(pose.position.y) || !Finite(pose.degrees)) return;
   record.body->SetTransform(b2Vec2(pose.position.x, pose.position.y), pose.degrees * kDegToRad);
@@ -232,16 +236,23 @@ void PhysicsWorld::SyncCollider(Handle key, ColliderRecord& record) {
   }
   BodyRecord& host = *hostRecord;
   const auto* hostObject = host.object == own.handle() ? &own : Find<GameObject>(host.object);
-  const uint64_t objectVersion = own.transform.worldVersion();
+  // One walk up the object's transforms serves its place, its scale and,
+  // for a static body, the body's pose.
+  const Transform::WorldPose world = own.transform.worldPose();
+  const uint64_t objectVersion = world.version;
   const uint64_t hostVersion =
       hostObject == &own ? objectVersion : hostObject ? hostObject->transform.worldVersion() : 0;
   const bool sameKind = record.host == hostKey && record.sensor == collider->isTrigger && record.layer == collider->layer;
   // A collider on its body's own object sits in the body's frame however the
   // object moves (the body follows it), so only its outline matters.
   const bool onItsBody = hostObject == &own;
+  if (onItsBody && host.rigidbody.isNull()) {
+    host.seen = Pose{{world.position.x, world.position.y}, world.angleZ};
+    host.seenAtSync = syncs_;
+  }
   const bool samePlace = onItsBody || (record.objectVersion == objectVersion && record.hostVersion == hostVersion);
   // The outline is built only when what it is built from changed.
-  const OutlineInputs inputs = collider->Inputs();
+  const OutlineInputs inputs = collider->Inputs({world.scale.x, world.scale.y});
   if (sameKind && samePlace && record.inputsKnown && inputs == record.inputs) return;
   const Shape outline = collider->Outline(inputs);
   record.inputs = inputs;
@@ -254,7 +265,7 @@ void PhysicsWorld::SyncCollider(Handle key, ColliderRecord& record) {
   float angle = 0;
   if (host.object != own.handle() && hostObject) {
     const Pose body = PoseOf(*hostObject);
-    const Pose object = PoseOf(own);
+    const Pose object{{world.position.x, world.position.y}, world.angleZ};
     const float turn = -body.degrees * kDegToRad;
     const Vector2 d = object.position - body.position;
     offset = {d.x * std::cos(turn) - d.y * std::sin(turn), d.x * std::sin(turn) + d.y * std::cos(turn)};

@@ -70,6 +70,10 @@ class PhysicsWorld {
     Handle object;     // the game object whose transform the body follows
     Handle rigidbody;  // null for the static body of an object's colliders
     Pose written;      // transform pose last given to or taken from the body
+    // A static body's object pose, read by a collider's sync at sync number
+    // seenAtSync (nothing moves it before the body's own sync).
+    Pose seen;
+    uint64_t seenAtSync = 0;
     std::vector<Handle> hosted;  // colliders with fixtures on this body
     b2Joint* freezeJoint = nullptr;
     RigidbodyConstraints jointAxes = RigidbodyConstraints::None;
@@ -128,6 +132,7 @@ class PhysicsWorld {
   std::unordered_map<Handle, ColliderRecord, HandleHash> colliders_;
   std::vector<Handle> maybeUnused_;  // static bodies that lost a collider
   uint64_t reparentingsSeen_ = 0;
+  uint64_t syncs_ = 0;
   struct WriteBack {
     int depth;
     size_t order;
