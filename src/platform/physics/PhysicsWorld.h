@@ -87,23 +87,25 @@ class PhysicsWorld {
     std::optional<float> spinBeforeTurn;
   };
   struct ColliderRecord {
-    std::vector<b2Fixture*> fixtures;
+    // What the sync compares for an unchanged collider comes first, so it
+    // reads one cache line of the record.
     Handle host;  // key of the body holding the fixtures
     // That body's record, set and cleared with `host`: a body record is
     // erased only after its colliders have let go of it.
     BodyRecord* hostRecord = nullptr;
-    PlacedShape placed;
-    bool sensor = false;
-    int layer = 0;
     // The rigid body it moves with (null: static), while attachmentKnown.
     Handle rigidbody;
     bool attachmentKnown = false;
+    bool sensor = false;
+    int layer = 0;
     // What the fixtures were placed from; the inputs only while
     // inputsKnown (an outline that is not a number matches nothing).
-    Shape outline;
-    OutlineInputs inputs;
     bool inputsKnown = false;
+    OutlineInputs inputs;
     uint64_t objectVersion = 0, hostVersion = 0;
+    Shape outline;
+    PlacedShape placed;
+    std::vector<b2Fixture*> fixtures;
   };
 
   static Pose PoseOf(const GameObject& go);
