@@ -66,7 +66,11 @@ PhysicsWorld::Pose PhysicsWorld::PoseOf(const GameObject& go) {
 
 // ---- membership --------------------------------------------------------------
 
-void PhysicsWorld::AddCollider(Collider& collider) { colliders_.try_emplace(collider.handle()); }
+void PhysicsWorld::AddCollider(Collider& collider) {
+  ColliderRecord& record = colliders_[collider.handle()];
+  record.collider = &collider;
+  record.object = &collider.gameObject();
+}
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
   auto it = colliders_.find(collider.handle());
@@ -219,9 +223,8 @@ void PhysicsWorld::SyncPose(BodyRecord& record) {
 }
 
 void PhysicsWorld::SyncCollider(Handle key, ColliderRecord& record) {
-  auto* collider = Find<Collider>(key);
-  if (!collider) return;
-  GameObject& own = collider->gameObject();
+  Collider* collider = record.collider;
+  GameObject& own = *record.object;
   RigidbodyBase* rb = AttachedBody(record, *collider);
   const Handle hostKey = rb ? rb->handle() : own.handle();
   BodyRecord* hostRecord = record.host == hostKey ? record.hostRecord : nullptr;

@@ -89,6 +89,11 @@ class PhysicsWorld {
   struct ColliderRecord {
     // What the sync compares for an unchanged collider comes first, so it
     // reads one cache line of the record.
+    // The collider and its object, held from OnEnable to OnDisable (the
+    // world disables every live component before it frees it): the sync
+    // reads both at once instead of one after the other through handles.
+    Collider* collider = nullptr;
+    GameObject* object = nullptr;
     Handle host;  // key of the body holding the fixtures
     // That body's record, set and cleared with `host`: a body record is
     // erased only after its colliders have let go of it.
