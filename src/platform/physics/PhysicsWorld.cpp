@@ -177,7 +177,15 @@ void PhysicsWorld::Sync() {
     if (record.rigidbody.isNull()) continue;
     if (auto* rb = Find<RigidbodyBase>(record.rigidbody)) SyncRigidbody(record, *rb);
   }
-  for (auto& [key, record] : colliders_) SyncCollider(key, record);
+  for (auto it = colliders_.begin(); it != colliders_.end();) {
+    const auto at = it++;
+    if (it != colliders_.end()) {
+      // The next collider and its object are fetched while this one is synced.
+      __builtin_prefetch(it->second.collider);
+      __builtin_prefetch(&it->second.object->transform);
+    }
+    SyncCollider(at->first, at->second);
+  }
   ReleaseUnusedStaticBodies();
   for (auto& [key, record] : bodies_) {
     if (record.rigidbody.isNull()) {
