@@ -33,8 +33,20 @@ WriteQueue::~WriteQueue() {
   thread_.join();
 }
 
+void WriteQueue::JobBase::Finish(std::exception_ptr commitFailure) {
+  std::lock_guard lock(mutex);
+  failure = commitFailure;
+  done = true;
+  finished.notify_one();
+}
+
+void WriteQueue::JobBase::Await() {
+  std::unique_lock lock(mutex);
+  finished.wait(lock, [this] { return done; });
+}
+
 void WriteQueue::Enqueue(std::shared_ptr<JobBase> job) {
-  std::deque<std::shared_ptr<JobBase>> alone;
+  Batch alone;
   bool wake = false;
   {
     std::lock_guard lock(mutex_);
@@ -73,7 +85,7 @@ void WriteQueue::DoneCommitting() {
 
 void WriteQueue::Loop() {
   for (;;) {
-    std::deque<std::shared_ptr<JobBase>> batch;
+    Batch batch;
     {
       std::unique_lock lock(mutex_);
       wake_.wait(lock, [this] { return !committing_ && (stopping_ || !pending_.empty()); });
@@ -89,14 +101,14 @@ void WriteQueue::Loop() {
   }
 }
 
-void WriteQueue::Commit(std::deque<std::shared_ptr<JobBase>>& batch) {
+void WriteQueue::Commit(Batch& batch) {
   bool oneByOne = false;
   for (int attempt = 1;; ++attempt) {
     try {
       if (!db_) db_ = connect_();
       db_->SetDeferring(!oneByOne);
       RunBatch(batch);
-      for (auto& job : batch) job->Succeed();
+      for (auto& job : batch) job->Finish(nullptr);
       return;
     } catch (const StorageError& error) {
       if (db_) db_->RollbackQuietly();
@@ -113,7 +125,7 @@ void WriteQueue::Commit(std::deque<std::shared_ptr<JobBase>>& batch) {
         continue;
       }
       db_.reset();  // the next batch starts on a fresh connection
-      for (auto& job : batch) job->Fail(std::current_exception());
+      for (auto& job : batch) job->Finish(std::current_exception());
       return;
     }
   }
@@ -121,9 +133,14 @@ void WriteQueue::Commit(std::deque<std::shared_ptr<JobBase>>& batch) {
 
 // The savepoint statements ride along with the writes' own (Send): on
 // PostgreSQL a write costs the round trips of the results it reads, and
-// the commit one more.
-void WriteQueue::RunBatch(std::deque<std::shared_ptr<JobBase>>& batch) {
+// the commit one more. A write committed alone needs no savepoint: the
+// transaction is all of it, and is rolled back when the write fails.
+void WriteQueue::RunBatch(Batch& batch) {
   db_->BeginWrite();
+  if (batch.size() == 1) {
+    RunAlone(*batch.front());
+    return;
+  }
   for (auto& job : batch) {
     job->error = nullptr;
     db_->Send("SAVEPOINT one_write");
@@ -140,6 +157,23 @@ void WriteQueue::RunBatch(std::deque<std::shared_ptr<JobBase>>& batch) {
     db_->Send("RELEASE SAVEPOINT one_write");
   }
   db_->Commit();
+}
+
+void WriteQueue::RunAlone(JobBase& job) {
+  job.error = nullptr;
+  try {
+    job.Run(*db_);
+  } catch (const StorageError& error) {
+    if (error.retryable() || db_->deferring()) throw;
+    job.error = std::current_exception();
+  } catch (...) {
+    job.error = std::current_exception();
+  }
+  if (job.error) {
+    db_->Rollback();
+  } else {
+    db_->Commit();
+  }
 }
 
 }  // namespace backend::storage
