@@ -33,10 +33,15 @@ WriteQueue::~WriteQueue() {
   thread_.join();
 }
 
+// The waiter is woken after the lock is released, so that it does not wake
+// only to wait for the lock; the job outlives the call, as whoever commits
+// it holds it.
 void WriteQueue::JobBase::Finish(std::exception_ptr commitFailure) {
-  std::lock_guard lock(mutex);
-  failure = commitFailure;
-  done = true;
+  {
+    std::lock_guard lock(mutex);
+    failure = commitFailure;
+    done = true;
+  }
   finished.notify_one();
 }
 
