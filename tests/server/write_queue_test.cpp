@@ -62,8 +62,8 @@ TEST(WriteQueue, AFailedDeferredStatementRefusesOnlyItsOwnWrite) {
       << "the refused write left nothing, its neighbours everything";
 }
 
-// A write that finds the writer idle is committed alone, in no savepoint:
-// when it fails, its whole transaction is undone and the writer goes on.
+// A write that finds the writer idle is committed alone, on its caller's
+// thread: when it fails, nothing of it is kept and the writer goes on.
 TEST(WriteQueue, AFailedWriteCommittedAloneLeavesNothing) {
   TestDatabase db;
   store::Storage storage(db.location(), 1);

@@ -138,14 +138,9 @@ void WriteQueue::Commit(Batch& batch) {
 
 // The savepoint statements ride along with the writes' own (Send): on
 // PostgreSQL a write costs the round trips of the results it reads, and
-// the commit one more. A write committed alone needs no savepoint: the
-// transaction is all of it, and is rolled back when the write fails.
+// the commit one more.
 void WriteQueue::RunBatch(Batch& batch) {
   db_->BeginWrite();
-  if (batch.size() == 1) {
-    RunAlone(*batch.front());
-    return;
-  }
   for (auto& job : batch) {
     job->error = nullptr;
     db_->Send("SAVEPOINT one_write");
@@ -162,23 +157,6 @@ void WriteQueue::RunBatch(Batch& batch) {
     db_->Send("RELEASE SAVEPOINT one_write");
   }
   db_->Commit();
-}
-
-void WriteQueue::RunAlone(JobBase& job) {
-  job.error = nullptr;
-  try {
-    job.Run(*db_);
-  } catch (const StorageError& error) {
-    if (error.retryable() || db_->deferring()) throw;
-    job.error = std::current_exception();
-  } catch (...) {
-    job.error = std::current_exception();
-  }
-  if (job.error) {
-    db_->Rollback();
-  } else {
-    db_->Commit();
-  }
 }
 
 }  // namespace backend::storage

@@ -87,7 +87,6 @@ class WriteQueue {
   void DoneCommitting();
   void Commit(Batch& batch);
   void RunBatch(Batch& batch);
-  void RunAlone(JobBase& job);
 
   Connect connect_;
   std::unique_ptr<Database> db_;
