@@ -62,6 +62,7 @@ std::vector<float> RateLanes(const LaneRatingInput& in) {
     float score = -kMovePenalty * std::fabs(target - in.carX);
     std::fill(met.begin(), met.end(), 0);
     for (size_t m = 0; m < moments.size(); ++m) {
+      if (levelStart[m] == levelStart[m + 1]) continue;  // nothing level with the car then
       const float t = moments[m];
       const float travel = std::fmin(std::fabs(target - in.carX), in.steerSpeed * t);
       const float carX = in.carX + (target > in.carX ? travel : -travel);

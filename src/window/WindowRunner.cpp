@@ -38,6 +38,9 @@ namespace {
 
 constexpr double kLongestFrame = 0.1;  // seconds; a stall does not become a jump
 constexpr double kPacedFrame = 1.0 / 60;  // seconds
+// How long the launch may wait for the pictures of the first frame before
+// it shows stand-ins instead (a first launch rasterises every picture).
+constexpr std::chrono::milliseconds kFirstPicturesWait{50};
 
 // screenshot-1.png, screenshot-2.png, ...: the first name not yet taken.
 std::string NextScreenshotName() {
@@ -121,6 +124,7 @@ int RunWindow(const Options& o) {
   Debug::Log("Window " + std::to_string(Screen::width()) + "x" + std::to_string(Screen::height()) + ", renderer " +
              session.window.rendererName() + (session.window.hasVsync() ? " with vsync" : " without vsync"));
   if (script) Engine::AddHook(Engine::Phase::Input, "scenario script", [&] { script->RunFrame(); });
+  session.renderer->Prepare(std::chrono::steady_clock::now() + kFirstPicturesWait);
 
   // Without a display's vsync (offscreen, whatever the renderer claims, or a
   // renderer without it) the loop keeps itself to 60 frames a second.

@@ -97,6 +97,12 @@ TEST_P(EverySound, KeepsItsDurationAtAnotherSampleRate) {
   EXPECT_LE(Peak(low.samples), 0.95 * kFullScale);
 }
 
+TEST_P(EverySound, KnowsItsDurationWithoutSynthesising) {
+  for (int rate : {8000, 22050, 44100}) {
+    EXPECT_EQ(SynthesisedSeconds(GetParam().sound, rate), Synthesise(GetParam().sound, rate).seconds()) << rate;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(SoundSynth, EverySound, testing::ValuesIn(kSounds), NameOf);
 
 class EveryLoop : public testing::TestWithParam<Expected> {};
@@ -131,6 +137,7 @@ TEST(SoundSynth, ListsEverySoundOnce) {
 TEST(SoundSynth, RejectsAnUnusableSampleRate) {
   for (int rate : {0, -44100, 4000, 1000000}) {
     EXPECT_THROW(Synthesise(GameSound::Coin, rate), std::invalid_argument) << rate;
+    EXPECT_THROW(SynthesisedSeconds(GameSound::Coin, rate), std::invalid_argument) << rate;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <fstream>
@@ -94,6 +95,18 @@ TEST_F(TextureCacheTest, ANewSizeIsDrawnFromAnotherUntilAWorkerHasRasterisedIt) 
     cache->EndFrame();
   }
   EXPECT_EQ(cache->size(), 1u) << "the stand-in goes once the size drawn has replaced it";
+}
+
+TEST_F(TextureCacheTest, SizesAFrameAskedForAreFinishedBeforeTheFirstFrame) {
+  const SpritePtr coin = Sprite::Load("sprites/coin.svg");
+  const SpritePtr car = Sprite::Load("sprites/car.svg");
+  SDL_Texture* small = cache->Get(*coin, 70, 70);
+  SDL_Texture* carTexture = cache->Get(*car, 80, 160);
+  ASSERT_EQ(cache->Get(*coin, 100, 100), small) << "the frame asks a worker";
+  ASSERT_EQ(cache->Get(*car, 160, 320), carTexture);
+  cache->FinishDrawn(std::chrono::steady_clock::now() + std::chrono::seconds(10));
+  EXPECT_GE(WidthOf(cache->Get(*coin, 100, 100)), 100) << "ready without waiting for the workers";
+  EXPECT_GE(WidthOf(cache->Get(*car, 160, 320)), 160);
 }
 
 TEST_F(TextureCacheTest, PreloadDecodesOnAWorkerAtTheScreensSize) {

@@ -15,9 +15,9 @@ const AudioClip& AudioClip::Of(GameSound sound) {
 }
 
 float AudioClip::length() const {
-  // A sound lasts the same time at any sample rate; the lowest rate measures
-  // it at a fraction of the cost of the playing rate.
-  if (length_ < 0) length_ = Synthesise(sound_, 8000).seconds();
+  // Measured at the lowest rate, as it always was, so lengths stay the same
+  // to the last bit; worked out from the recipe's duration.
+  if (length_ < 0) length_ = SynthesisedSeconds(sound_, 8000);
   return length_;
 }
 

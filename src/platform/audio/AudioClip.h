@@ -14,7 +14,7 @@ class AudioClip {
   GameSound sound() const { return sound_; }
   std::string name() const { return SoundName(sound_); }
   bool isLoop() const { return IsLoop(sound_); }
-  // Seconds of one pass; measured on first use.
+  // Seconds of one pass, from the sound's recipe.
   float length() const;
 
  private:

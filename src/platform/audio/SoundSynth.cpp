@@ -18,11 +18,34 @@ constexpr float kPeak = 0.891f;  // -1 dBFS
 constexpr double kFadeInSeconds = 0.002;
 constexpr double kFadeOutSeconds = 0.02;
 
+// How long each sound's track is: the recipes below build tracks of this
+// length, and a clip's length is worked out from it without synthesising.
+double TrackSeconds(GameSound sound) {
+  switch (sound) {
+    case GameSound::EngineLoop: return 1.5;
+    case GameSound::MusicLoop: return RunSong().seconds;
+    case GameSound::TrafficAmbience: return 10.0;
+    case GameSound::Crash: return 1.1;
+    case GameSound::Coin: return 0.22;
+    case GameSound::Honk: return 0.4;
+    case GameSound::Jingle: return 1.0;
+    case GameSound::MenuMusic: return MenuSong().seconds;
+  }
+  throw std::invalid_argument("Synthesise: unknown sound " + std::to_string(static_cast<int>(sound)));
+}
+
+void CheckSampleRate(int sampleRate) {
+  if (sampleRate < 8000 || sampleRate > 192000) {
+    throw std::invalid_argument("Synthesise: sample rate " + std::to_string(sampleRate) +
+                                " Hz is outside 8000-192000 Hz");
+  }
+}
+
 // A low 56 Hz firing pulse with a half-order sub, each firing cycle a little
 // louder or softer than the last: the uneven rumble of a running engine. The
 // narrow pulse keeps strong harmonics, which are what a phone speaker plays.
 Track EngineLoop(int sr) {
-  Track track(1.5, sr, true);
+  Track track(TrackSeconds(GameSound::EngineLoop), sr, true);
   const double firingHz = track.wholeCycleHz(56);
   const size_t cycles = static_cast<size_t>(std::lround(firingHz * track.size() / sr));
   Oscillator firing(Wave::Square, sr, firingHz, 0.25f);
@@ -57,7 +80,7 @@ Track TrafficAmbience(int sr) {
     float level;
   };
   constexpr Pass kPasses[] = {{1.2, 2.4, 0.5f}, {4.3, 3.0, 0.35f}, {6.8, 2.0, 0.45f}, {9.4, 2.6, 0.4f}};
-  Track track(10.0, sr, true);
+  Track track(TrackSeconds(GameSound::TrafficAmbience), sr, true);
   const double loopSeconds = static_cast<double>(track.size()) / sr;
   Noise noise(0x7AFF1C);
   std::vector<float> hum(track.size()), tyres(track.size());
@@ -89,7 +112,7 @@ Track Crash(int sr) {
   };
   constexpr Partial kRing[] = {{523, 0.12f, 0.35}, {1187, 0.1f, 0.28}, {1764, 0.08f, 0.22},
                                {2693, 0.06f, 0.16}, {3517, 0.04f, 0.12}};
-  Track track(1.1, sr, false);
+  Track track(TrackSeconds(GameSound::Crash), sr, false);
   Noise noise(0xC4A5);
   OnePole debris(6000, sr);
   Oscillator thump(Wave::Sine, sr, 90);
@@ -111,7 +134,7 @@ Track Crash(int sr) {
 
 // B5 then E6, short square plucks.
 Track Coin(int sr) {
-  Track track(0.22, sr, false);
+  Track track(TrackSeconds(GameSound::Coin), sr, false);
   const Voice blip{Wave::Square, 0.5f, {0.002f, 0.09f, 0, 0.015f}, 0.5f, 7000};
   PlayNote(track, blip, 0, MidiToHz(83), 0.07);
   PlayNote(track, blip, 0.07, MidiToHz(88), 0.13);
@@ -121,7 +144,7 @@ Track Coin(int sr) {
 // Two horn tones about a major third apart, a little sour like a real horn,
 // softly saturated.
 Track Honk(int sr) {
-  Track track(0.4, sr, false);
+  Track track(TrackSeconds(GameSound::Honk), sr, false);
   const Voice horn{Wave::Square, 0.5f, {0.015f, 0, 1, 0.07f}, 0.5f, 2500};
   PlayNote(track, horn, 0, 405, 0.32);
   PlayNote(track, horn, 0, 508, 0.32);
@@ -131,7 +154,7 @@ Track Honk(int sr) {
 
 // C major climbing C5 E5 G5 C6 to a ringing E6 over a soft chord.
 Track Jingle(int sr) {
-  Track track(1.0, sr, false);
+  Track track(TrackSeconds(GameSound::Jingle), sr, false);
   const Voice bell{Wave::Square, 0.25f, {0.003f, 0.15f, 0.25f, 0.12f}, 0.25f, 6000};
   const Voice under{Wave::Triangle, 0.5f, {0.005f, 0.2f, 0.4f, 0.15f}, 0.3f, 6000};
   const int arpeggio[] = {72, 76, 79, 84};
@@ -161,10 +184,7 @@ Track Render(GameSound sound, int sr) {
 }  // namespace
 
 SampleBuffer Synthesise(GameSound sound, int sampleRate) {
-  if (sampleRate < 8000 || sampleRate > 192000) {
-    throw std::invalid_argument("Synthesise: sample rate " + std::to_string(sampleRate) +
-                                " Hz is outside 8000-192000 Hz");
-  }
+  CheckSampleRate(sampleRate);
   Track track = Render(sound, sampleRate);
   std::vector<float>& mix = track.samples();
   Normalise(mix, kPeak);
@@ -176,6 +196,11 @@ SampleBuffer Synthesise(GameSound sound, int sampleRate) {
   buffer.samples.reserve(mix.size());
   for (float x : mix) buffer.samples.push_back(static_cast<int16_t>(std::lround(x * 32767)));
   return buffer;
+}
+
+float SynthesisedSeconds(GameSound sound, int sampleRate) {
+  CheckSampleRate(sampleRate);
+  return SampleBuffer::SecondsOf(Track::SamplesIn(TrackSeconds(sound), sampleRate), sampleRate);
 }
 
 const char* SoundName(GameSound sound) {

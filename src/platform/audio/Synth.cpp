@@ -85,7 +85,11 @@ float Envelope::at(double t, double gate) const {
 Track::Track(double seconds, int sampleRate, bool loops)
     : sampleRate_(sampleRate),
       loops_(loops),
-      samples_(static_cast<size_t>(std::lround(seconds * sampleRate)), 0.0f) {}
+      samples_(SamplesIn(seconds, sampleRate), 0.0f) {}
+
+size_t Track::SamplesIn(double seconds, int sampleRate) {
+  return static_cast<size_t>(std::lround(seconds * sampleRate));
+}
 
 void Track::add(size_t index, float value) {
   if (loops_) {

@@ -69,6 +69,7 @@ struct Envelope {
 class Track {
  public:
   Track(double seconds, int sampleRate, bool loops);
+  static size_t SamplesIn(double seconds, int sampleRate);
   void add(size_t index, float value);
   size_t size() const { return samples_.size(); }
   int sampleRate() const { return sampleRate_; }

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "platform/core/Object.h"
@@ -68,8 +69,14 @@ class Ref {
   }
 
   // nullptr when the object is gone, or is not a T (a handle made for
-  // another kind of object).
-  T* get() const { return dynamic_cast<T*>(ObjectTable::Find(handle_)); }
+  // another kind of object). Most references name an object of exactly
+  // their type, which a comparison of types tells without the cast's walk
+  // over the class tree (scripts dereference theirs many times a frame).
+  T* get() const {
+    Object* object = ObjectTable::Find(handle_);
+    if (object && typeid(*object) == typeid(T)) return static_cast<T*>(object);
+    return dynamic_cast<T*>(object);
+  }
   explicit operator bool() const { return get() != nullptr; }
   T* operator->() const { return checked(); }
   T& operator*() const { return *checked(); }

@@ -39,15 +39,16 @@ class Transform {
 
   // Changes whenever the world position, z angle or scale may have changed.
   uint64_t worldVersion() const { return world().version; }
-  // The world position and z angle with their version, checked once.
+  // The world position, z angle and scale with their version, checked once.
   struct WorldPose {
     Vector3 position;
     float angleZ;
+    Vector3 scale;
     uint64_t version;
   };
   WorldPose worldPose() const {
     const WorldCache& c = world();
-    return {c.position, c.angleZ, c.version};
+    return {c.position, c.angleZ, c.scale, c.version};
   }
   // Counts SetParent calls that moved a transform (what depends on the
   // hierarchy, like a collider's rigid body, looks again when it changes).

@@ -42,12 +42,12 @@ class Collider : public Component {
   virtual ColliderKind kind() const = 0;
   // The live rigid body this collider moves with, or null when static.
   RigidbodyBase* attachedRigidbody() const;
-  // What the outline is built from, read from the public fields and the
-  // object's lossy scale.
-  virtual OutlineInputs Inputs() const = 0;
+  // What the outline is built from: the public fields and `scale`, the x
+  // and y of the object's lossy scale (the physics sync has it at hand).
+  virtual OutlineInputs Inputs(Vector2 scale) const = 0;
   // Outline in the object's frame, built from nothing but `inputs`.
   virtual Shape Outline(const OutlineInputs& inputs) const = 0;
-  Shape Outline() const { return Outline(Inputs()); }
+  Shape Outline() const { return Outline(Inputs(planarScale())); }
 
   void OnEnable() override;
   void OnDisable() override;

@@ -4,16 +4,16 @@ namespace engine {
 
 // Inputs: offset x, offset y, then the sizes.
 
-OutlineInputs BoxCollider2D::Inputs() const { return {{offset.x, offset.y, size.x, size.y}, 0, planarScale()}; }
+OutlineInputs BoxCollider2D::Inputs(Vector2 scale) const { return {{offset.x, offset.y, size.x, size.y}, 0, scale}; }
 
 Shape BoxCollider2D::Outline(const OutlineInputs& in) const { return BoxOutline(in); }
 
-OutlineInputs CircleCollider2D::Inputs() const { return {{offset.x, offset.y, radius, 0}, 0, planarScale()}; }
+OutlineInputs CircleCollider2D::Inputs(Vector2 scale) const { return {{offset.x, offset.y, radius, 0}, 0, scale}; }
 
 Shape CircleCollider2D::Outline(const OutlineInputs& in) const { return CircleOutline(in); }
 
-OutlineInputs CapsuleCollider2D::Inputs() const {
-  return {{offset.x, offset.y, size.x, size.y}, static_cast<int>(direction), planarScale()};
+OutlineInputs CapsuleCollider2D::Inputs(Vector2 scale) const {
+  return {{offset.x, offset.y, size.x, size.y}, static_cast<int>(direction), scale};
 }
 
 Shape CapsuleCollider2D::Outline(const OutlineInputs& in) const {

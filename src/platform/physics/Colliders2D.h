@@ -10,7 +10,7 @@ class BoxCollider2D final : public ScriptBase<BoxCollider2D, Collider> {
   Vector2 offset;
   Vector2 size{1, 1};
   ColliderKind kind() const override { return ColliderKind::Box2D; }
-  OutlineInputs Inputs() const override;
+  OutlineInputs Inputs(Vector2 scale) const override;
   using Collider::Outline;
   Shape Outline(const OutlineInputs& in) const override;
 };
@@ -20,7 +20,7 @@ class CircleCollider2D final : public ScriptBase<CircleCollider2D, Collider> {
   Vector2 offset;
   float radius = 0.5f;
   ColliderKind kind() const override { return ColliderKind::Circle2D; }
-  OutlineInputs Inputs() const override;
+  OutlineInputs Inputs(Vector2 scale) const override;
   using Collider::Outline;
   Shape Outline(const OutlineInputs& in) const override;
 };
@@ -33,7 +33,7 @@ class CapsuleCollider2D final : public ScriptBase<CapsuleCollider2D, Collider> {
   Vector2 size{0.5f, 1};  // width and height, caps included
   CapsuleDirection2D direction = CapsuleDirection2D::Vertical;
   ColliderKind kind() const override { return ColliderKind::Capsule2D; }
-  OutlineInputs Inputs() const override;
+  OutlineInputs Inputs(Vector2 scale) const override;
   using Collider::Outline;
   Shape Outline(const OutlineInputs& in) const override;
 };

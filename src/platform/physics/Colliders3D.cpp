@@ -4,16 +4,16 @@ namespace engine {
 
 // Inputs: center x, center y, then the sizes; z never shapes the cross-section.
 
-OutlineInputs BoxCollider::Inputs() const { return {{center.x, center.y, size.x, size.y}, 0, planarScale()}; }
+OutlineInputs BoxCollider::Inputs(Vector2 scale) const { return {{center.x, center.y, size.x, size.y}, 0, scale}; }
 
 Shape BoxCollider::Outline(const OutlineInputs& in) const { return BoxOutline(in); }
 
-OutlineInputs SphereCollider::Inputs() const { return {{center.x, center.y, radius, 0}, 0, planarScale()}; }
+OutlineInputs SphereCollider::Inputs(Vector2 scale) const { return {{center.x, center.y, radius, 0}, 0, scale}; }
 
 Shape SphereCollider::Outline(const OutlineInputs& in) const { return CircleOutline(in); }
 
-OutlineInputs CapsuleCollider::Inputs() const {
-  return {{center.x, center.y, radius, height}, direction, planarScale()};
+OutlineInputs CapsuleCollider::Inputs(Vector2 scale) const {
+  return {{center.x, center.y, radius, height}, direction, scale};
 }
 
 Shape CapsuleCollider::Outline(const OutlineInputs& in) const {

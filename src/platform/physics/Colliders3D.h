@@ -11,7 +11,7 @@ class BoxCollider final : public ScriptBase<BoxCollider, Collider> {
   Vector3 center;
   Vector3 size = Vector3::one();
   ColliderKind kind() const override { return ColliderKind::Box; }
-  OutlineInputs Inputs() const override;
+  OutlineInputs Inputs(Vector2 scale) const override;
   using Collider::Outline;
   Shape Outline(const OutlineInputs& in) const override;
 };
@@ -21,7 +21,7 @@ class SphereCollider final : public ScriptBase<SphereCollider, Collider> {
   Vector3 center;
   float radius = 0.5f;
   ColliderKind kind() const override { return ColliderKind::Sphere; }
-  OutlineInputs Inputs() const override;
+  OutlineInputs Inputs(Vector2 scale) const override;
   using Collider::Outline;
   Shape Outline(const OutlineInputs& in) const override;
 };
@@ -34,7 +34,7 @@ class CapsuleCollider final : public ScriptBase<CapsuleCollider, Collider> {
   float height = 2;  // tip to tip along `direction`
   int direction = Y;  // a capsule along z shows as a circle
   ColliderKind kind() const override { return ColliderKind::Capsule; }
-  OutlineInputs Inputs() const override;
+  OutlineInputs Inputs(Vector2 scale) const override;
   using Collider::Outline;
   Shape Outline(const OutlineInputs& in) const override;
 };

@@ -155,3 +155,13 @@ void PhysicsWorld::WriteBackPoses() {
 }
 
 }  // namespace engine
+
+// Box2D times each phase of a step for b2World::GetProfile, reading the
+// system clock a few times per island; the game never reads that profile,
+// and the readings were a twelfth of a headless run. The library's own
+// calls to its timer go through the dynamic linker, so these definitions,
+// linked into the program, stand in for the library's: the profile reads
+// zero.
+b2Timer::b2Timer() = default;
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0; }

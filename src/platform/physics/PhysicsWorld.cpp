@@ -66,7 +66,11 @@ PhysicsWorld::Pose PhysicsWorld::PoseOf(const GameObject& go) {
 
 // ---- membership --------------------------------------------------------------
 
-void PhysicsWorld::AddCollider(Collider& collider) { colliders_.try_emplace(collider.handle()); }
+void PhysicsWorld::AddCollider(Collider& collider) {
+  ColliderRecord& record = colliders_[collider.handle()];
+  record.collider = &collider;
+  record.object = &collider.gameObject();
+}
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
   auto it = colliders_.find(collider.handle());
@@ -162,6 +166,7 @@ void PhysicsWorld::DestroyFixtures(Handle key, ColliderRecord& record) {
 // ---- sync --------------------------------------------------------------------
 
 void PhysicsWorld::Sync() {
+  ++syncs_;
   contacts_->PruneIgnored();
   if (Transform::reparentings() != reparentingsSeen_) {
     reparentingsSeen_ = Transform::reparentings();
@@ -172,7 +177,15 @@ void PhysicsWorld::Sync() {
     if (record.rigidbody.isNull()) continue;
     if (auto* rb = Find<RigidbodyBase>(record.rigidbody)) SyncRigidbody(record, *rb);
   }
-  for (auto& [key, record] : colliders_) SyncCollider(key, record);
+  for (auto it = colliders_.begin(); it != colliders_.end();) {
+    const auto at = it++;
+    if (it != colliders_.end()) {
+      // The next collider and its object are fetched while this one is synced.
+      __builtin_prefetch(it->second.collider);
+      __builtin_prefetch(&it->second.object->transform);
+    }
+    SyncCollider(at->first, at->second);
+  }
   ReleaseUnusedStaticBodies();
   for (auto& [key, record] : bodies_) {
     if (record.rigidbody.isNull()) {
@@ -204,9 +217,12 @@ void PhysicsWorld::SyncRigidbody(BodyRecord& record, RigidbodyBase& rb) {
 }
 
 void PhysicsWorld::SyncPose(BodyRecord& record) {
-  const auto* go = Find<GameObject>(record.object);
-  if (!go) return;
-  const Pose pose = PoseOf(*go);
+  Pose pose = record.seen;
+  if (record.seenAtSync != syncs_) {
+    const auto* go = Find<GameObject>(record.object);
+    if (!go) return;
+    pose = PoseOf(*go);
+  }
   if (pose == record.written) return;
   if (!Finite(pose.position.x) || !Finite(pose.position.y) || !Finite(pose.degrees)) return;
   record.body->SetTransform(b2Vec2(pose.position.x, pose.position.y), pose.degrees * kDegToRad);
@@ -215,9 +231,8 @@ void PhysicsWorld::SyncPose(BodyRecord& record) {
 }
 
 void PhysicsWorld::SyncCollider(Handle key, ColliderRecord& record) {
-  auto* collider = Find<Collider>(key);
-  if (!collider) return;
-  GameObject& own = collider->gameObject();
+  Collider* collider = record.collider;
+  GameObject& own = *record.object;
   RigidbodyBase* rb = AttachedBody(record, *collider);
   const Handle hostKey = rb ? rb->handle() : own.handle();
   BodyRecord* hostRecord = record.host == hostKey ? record.hostRecord : nullptr;
@@ -232,16 +247,23 @@ void PhysicsWorld::SyncCollider(Handle key, ColliderRecord& record) {
   }
   BodyRecord& host = *hostRecord;
   const auto* hostObject = host.object == own.handle() ? &own : Find<GameObject>(host.object);
-  const uint64_t objectVersion = own.transform.worldVersion();
+  // One walk up the object's transforms serves its place, its scale and,
+  // for a static body, the body's pose.
+  const Transform::WorldPose world = own.transform.worldPose();
+  const uint64_t objectVersion = world.version;
   const uint64_t hostVersion =
       hostObject == &own ? objectVersion : hostObject ? hostObject->transform.worldVersion() : 0;
   const bool sameKind = record.host == hostKey && record.sensor == collider->isTrigger && record.layer == collider->layer;
   // A collider on its body's own object sits in the body's frame however the
   // object moves (the body follows it), so only its outline matters.
   const bool onItsBody = hostObject == &own;
+  if (onItsBody && host.rigidbody.isNull()) {
+    host.seen = Pose{{world.position.x, world.position.y}, world.angleZ};
+    host.seenAtSync = syncs_;
+  }
   const bool samePlace = onItsBody || (record.objectVersion == objectVersion && record.hostVersion == hostVersion);
   // The outline is built only when what it is built from changed.
-  const OutlineInputs inputs = collider->Inputs();
+  const OutlineInputs inputs = collider->Inputs({world.scale.x, world.scale.y});
   if (sameKind && samePlace && record.inputsKnown && inputs == record.inputs) return;
   const Shape outline = collider->Outline(inputs);
   record.inputs = inputs;
@@ -254,7 +276,7 @@ void PhysicsWorld::SyncCollider(Handle key, ColliderRecord& record) {
   float angle = 0;
   if (host.object != own.handle() && hostObject) {
     const Pose body = PoseOf(*hostObject);
-    const Pose object = PoseOf(own);
+    const Pose object{{world.position.x, world.position.y}, world.angleZ};
     const float turn = -body.degrees * kDegToRad;
     const Vector2 d = object.position - body.position;
     offset = {d.x * std::cos(turn) - d.y * std::sin(turn), d.x * std::sin(turn) + d.y * std::cos(turn)};

@@ -70,6 +70,10 @@ class PhysicsWorld {
     Handle object;     // the game object whose transform the body follows
     Handle rigidbody;  // null for the static body of an object's colliders
     Pose written;      // transform pose last given to or taken from the body
+    // A static body's object pose, read by a collider's sync at sync number
+    // seenAtSync (nothing moves it before the body's own sync).
+    Pose seen;
+    uint64_t seenAtSync = 0;
     std::vector<Handle> hosted;  // colliders with fixtures on this body
     b2Joint* freezeJoint = nullptr;
     RigidbodyConstraints jointAxes = RigidbodyConstraints::None;
@@ -83,23 +87,30 @@ class PhysicsWorld {
     std::optional<float> spinBeforeTurn;
   };
   struct ColliderRecord {
-    std::vector<b2Fixture*> fixtures;
+    // What the sync compares for an unchanged collider comes first, so it
+    // reads one cache line of the record.
+    // The collider and its object, held from OnEnable to OnDisable (the
+    // world disables every live component before it frees it): the sync
+    // reads both at once instead of one after the other through handles.
+    Collider* collider = nullptr;
+    GameObject* object = nullptr;
     Handle host;  // key of the body holding the fixtures
     // That body's record, set and cleared with `host`: a body record is
     // erased only after its colliders have let go of it.
     BodyRecord* hostRecord = nullptr;
-    PlacedShape placed;
-    bool sensor = false;
-    int layer = 0;
     // The rigid body it moves with (null: static), while attachmentKnown.
     Handle rigidbody;
     bool attachmentKnown = false;
+    bool sensor = false;
+    int layer = 0;
     // What the fixtures were placed from; the inputs only while
     // inputsKnown (an outline that is not a number matches nothing).
-    Shape outline;
-    OutlineInputs inputs;
     bool inputsKnown = false;
+    OutlineInputs inputs;
     uint64_t objectVersion = 0, hostVersion = 0;
+    Shape outline;
+    PlacedShape placed;
+    std::vector<b2Fixture*> fixtures;
   };
 
   static Pose PoseOf(const GameObject& go);
@@ -128,6 +139,7 @@ class PhysicsWorld {
   std::unordered_map<Handle, ColliderRecord, HandleHash> colliders_;
   std::vector<Handle> maybeUnused_;  // static bodies that lost a collider
   uint64_t reparentingsSeen_ = 0;
+  uint64_t syncs_ = 0;
   struct WriteBack {
     int depth;
     size_t order;

@@ -37,4 +37,15 @@ void FrameRenderer::Draw() {
   textures_.EndFrame();
 }
 
+void FrameRenderer::Prepare(std::chrono::steady_clock::time_point deadline) {
+  Draw();
+  textures_.FinishDrawn(deadline);
+  Draw();
+  // Reading a pixel waits until the renderer has carried out the draws.
+  const SDL_Rect corner{0, 0, 1, 1};
+  Uint32 pixel = 0;
+  SDL_RenderFlush(renderer_);
+  SDL_RenderReadPixels(renderer_, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
+
 }  // namespace engine::sdl

@@ -5,6 +5,8 @@
 // rasterise their pictures ahead of the scene.
 #include <SDL.h>
 
+#include <chrono>
+
 #include "platform/core/Color.h"
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/TextTextures.h"
@@ -25,6 +27,11 @@ class FrameRenderer {
   void Install();
   // Clears and draws; the caller presents (or reads the pixels first).
   void Draw();
+  // Draws the scene unseen before its first frame, so that the frame finds
+  // its fonts open, its lines of text made, its pictures at the sizes it
+  // draws them (waiting for the workers until `deadline`) and the
+  // renderer's first draws done (a GL driver compiles its shaders then).
+  void Prepare(std::chrono::steady_clock::time_point deadline);
 
   // Behind the world where no sprite covers it, when no camera gives its own.
   Color background{0.08f, 0.08f, 0.1f, 1};

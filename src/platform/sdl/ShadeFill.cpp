@@ -14,12 +14,16 @@ bool IsSoftware(SDL_Renderer* renderer) {
 }
 
 // SDL's blend of a fill: each channel d becomes d * (255 - a) / 255 + c * a / 255.
+// Red and blue are scaled together, 16 bits apart (a product stays below
+// 65536), and x / 255 is (x + 1 + (x >> 8)) >> 8, exact for such products.
 void BlendRow(uint32_t* row, int count, uint32_t r, uint32_t g, uint32_t b, uint32_t inverse) {
+  const uint32_t shade = (r << 16) | (g << 8) | b;  // no channel sum passes 255
   for (int x = 0; x < count; ++x) {
     const uint32_t p = row[x];
-    const uint32_t dr = (p >> 16) & 0xff, dg = (p >> 8) & 0xff, db = p & 0xff;
-    row[x] = (p & 0xff000000u) | ((dr * inverse / 255 + r) << 16) | ((dg * inverse / 255 + g) << 8) |
-             (db * inverse / 255 + b);
+    const uint32_t rb = (p & 0x00ff00ffu) * inverse, gg = ((p >> 8) & 0xffu) * inverse;
+    const uint32_t rbScaled = ((rb + 0x00010001u + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    const uint32_t gScaled = (gg + 1 + (gg >> 8)) >> 8;
+    row[x] = (p & 0xff000000u) | ((rbScaled | (gScaled << 8)) + shade);
   }
 }
 

@@ -203,6 +203,7 @@ TextureCache::~TextureCache() {
 
 void TextureCache::EndFrame() {
   ++frame_;
+  askedInFrame_.clear();
   Collect(kUploadBytesPerFrame);
   LetGoReplacedSizes();
   while (bytes_ > kBudgetBytes) {
@@ -220,6 +221,14 @@ void TextureCache::EndFrame() {
 
 void TextureCache::WaitForWorkers() {
   workers_.WaitUntilIdle();
+  Collect(SIZE_MAX);
+}
+
+void TextureCache::FinishDrawn(std::chrono::steady_clock::time_point deadline) {
+  for (const Key& key : askedInFrame_) {
+    if (std::chrono::steady_clock::now() >= deadline) break;
+    if (requested_.count(key)) workers_.Finish(key);
+  }
   Collect(SIZE_MAX);
 }
 
@@ -325,6 +334,11 @@ void TextureCache::Request(const Sprite& sprite, int step) {
   });
 }
 
+void TextureCache::AskForDrawn(const Sprite& sprite, int step) {
+  if (!requested_.count({sprite.path, step})) askedInFrame_.push_back({sprite.path, step});
+  Request(sprite, step);
+}
+
 int TextureCache::ExactStepFor(float drawnWidth, float drawnHeight) const {
   // Rounded up: tiles drawn edge to edge then meet or overlap by a pixel,
   // never leave a gap.
@@ -386,14 +400,14 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, float drawnWidth, float dra
       // A picture resized frame after frame (the road tiles as the camera
       // draws back) is rasterised again only once its stand-in is half its
       // margin off: each new size costs a frame its upload.
-      if (!CloseStandIn(other->first.second, step)) Request(sprite, step);
+      if (!CloseStandIn(other->first.second, step)) AskForDrawn(sprite, step);
       other->second.lastDrawn = frame_;
       return other->second.texture;
     }
     // A size a worker has in hand (preloaded, not yet done) is finished
     // here, not decoded a second time in the frame; it stands in as above.
     if (SDL_Texture* inWork = FinishInWork(sprite.path)) {
-      Request(sprite, step);
+      AskForDrawn(sprite, step);
       return inWork;
     }
   }

@@ -20,11 +20,13 @@
 // rasterised-picture cache on disk (PictureCache.h).
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/RasterWorkers.h"
 
@@ -58,6 +60,11 @@ class TextureCache {
   void EndFrame();
   // Waits until the workers have finished everything asked of them (tests).
   void WaitForWorkers();
+  // Before a scene's first frame: finishes the sizes the frame drawn last
+  // asked the workers for, on this thread if they are not begun, until
+  // `deadline`, and makes textures of every picture finished so far (the
+  // launch has the time a frame has not).
+  void FinishDrawn(std::chrono::steady_clock::time_point deadline);
 
   // How to draw a texture of this cache at `alpha`: copied when its picture
   // is opaque and drawn at full alpha, else blended. Textures keep blending
@@ -102,6 +109,8 @@ class TextureCache {
   int ExactStepFor(float drawnWidth, float drawnHeight) const;
   // Asks a worker for the picture at `step`, unless it is asked for already.
   void Request(const Sprite& sprite, int step);
+  // Request for the size a drawing needs, remembered for FinishDrawn.
+  void AskForDrawn(const Sprite& sprite, int step);
   // Makes textures of finished pictures, about `budget` bytes of them.
   void Collect(size_t budget);
   void Keep(const Key& key, SDL_Texture* texture);
@@ -126,6 +135,7 @@ class TextureCache {
   uint64_t frame_ = 0;
   std::set<std::string> failed_;
   std::set<Key> requested_;  // asked of the workers, not yet made a texture
+  std::vector<Key> askedInFrame_;  // asked by the frame's drawing, since the last EndFrame
   std::deque<RasterWorkers::Done> finished_;  // rasterised, waiting for their frame's upload
   RasterWorkers workers_;
 };

@@ -76,6 +76,7 @@ void WorldDrawer::Draw(const Camera& camera) {
     }
   }
   Flush();
+  turned_.EndFrame();
 }
 
 void WorldDrawer::Append(const Camera& camera, const SpriteRenderer& r) {
@@ -148,7 +149,7 @@ void WorldDrawer::AppendQuad(const Parallelogram& quad, const Sprite* sprite, co
 void WorldDrawer::Flush() {
   if (batchTexture_) ClipToRect(mesh_, ScreenView());
   if (batchTexture_ && *batchTexture_) SplitLargeTriangles(mesh_, *batchTexture_);
-  if (batchTexture_ && !mesh_.indices.empty()) {
+  if (batchTexture_ && !mesh_.indices.empty() && !(*batchTexture_ && turned_.Draw(*batchTexture_, mesh_))) {
     SDL_RenderGeometry(renderer_, *batchTexture_, mesh_.vertices.data(), static_cast<int>(mesh_.vertices.size()),
                        mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
   }

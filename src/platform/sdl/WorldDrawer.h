@@ -12,6 +12,7 @@
 #include "platform/core/Math.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/sdl/TiledQuad.h"
+#include "platform/sdl/TurnedPictures.h"
 
 namespace engine {
 class Camera;
@@ -27,7 +28,8 @@ namespace engine::sdl {
 
 class WorldDrawer {
  public:
-  WorldDrawer(SDL_Renderer* renderer, TextureCache& textures) : renderer_(renderer), textures_(textures) {}
+  WorldDrawer(SDL_Renderer* renderer, TextureCache& textures)
+      : renderer_(renderer), textures_(textures), turned_(renderer) {}
   void Draw(const Camera& camera);
 
  private:
@@ -44,6 +46,7 @@ class WorldDrawer {
 
   SDL_Renderer* renderer_;
   TextureCache& textures_;
+  TurnedPictures turned_;  // turned pictures standing still (software renderer)
   Mesh mesh_;
   std::optional<SDL_Texture*> batchTexture_;  // set while a batch is open; null texture: plain colour
 };

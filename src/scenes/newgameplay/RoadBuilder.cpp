@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "prefs/Keys.h"
 #include "run/TestMovement.h"
 #include "scenes/kit/SceneKit.h"
 #include "scenes/newgameplay/RunLayout.h"
@@ -62,13 +64,15 @@ std::vector<Vector3> Positions(const std::array<float, layout::kPositions>& xs) 
   return out;
 }
 
+// A stored set out of range starts the road on set 0 (TestMovement).
+int SetInRange(int set) { return set >= 0 && set < kPictureSets ? set : 0; }
+
 }  // namespace
 
 std::vector<std::string> RoadPictures(std::optional<int> threeLaneSet) {
   std::vector<std::string> pictures;
   if (threeLaneSet) {
-    // A stored set out of range starts the road on set 0 (TestMovement).
-    const int set = *threeLaneSet >= 0 && *threeLaneSet < kPictureSets ? *threeLaneSet : 0;
+    const int set = SetInRange(*threeLaneSet);
     pictures.push_back(TilePath("3lanes", set));
     pictures.push_back(TilePath("3to4", set));
   }
@@ -118,12 +122,18 @@ void BuildRoad(Camera& camera, const Lanes& lanes, const LaneLayout& plan, RoadL
                         Piece(look.fourLaneOnly ? "4lanes" : "3to4", set), Piece("4lanes", set)});
   }
   TestMovement& road = BuildRoadMover(camera, lanes, plan, pictures);
+  // The pieces show the pictures the road starts with from the scene on
+  // (its Start gives them again), so the window's unseen draw before the
+  // first frame already asks for the road's tiles at the size they are drawn.
+  const int startSet = SetInRange(PlayerPrefs::GetInt(prefs::keys::CurrentRoad, 0));
+  const SpritePtr& start = pictures[static_cast<size_t>(startSet)].threeLanes;
   Transform& roadObject = road.transform();
   for (int i = 0; i < layout::kPieceCount; ++i) {
     GameObject* piece =
         kit::SpriteObject("RoadPiece" + std::to_string(i), &roadObject, "",
                           {0, layout::kFirstPieceY + i * layout::kPieceSpacing, 1},
                           Vector3{layout::kRoadScale * look.widthScale, layout::kRoadScale, 1}, kRoadOrder);
+    piece->GetComponent<SpriteRenderer>()->sprite = start;
     AddPictureChangeGate(*piece);
     road.Background1.push_back(piece);
   }
