@@ -31,6 +31,7 @@
 
 #include "storage/Engine.h"
 #include "storage/Schema.h"
+#include "storage/SqliteDatabase.h"
 #include "support/KeptAliveConnection.h"
 #include "support/ServerProcess.h"
 
@@ -53,14 +54,15 @@ struct Args {
 
 // --- the baseline ----------------------------------------------------------
 
-// Single-row upserts, each its own transaction, WAL, synced at every commit.
+// Single-row upserts, each its own transaction, on stock SQLite with the
+// server's own settings (page size, WAL, synced at every commit), so the
+// ratio compares like with like.
 double RawSqliteUpserts(const std::string& path, double seconds) {
   sqlite3* db = nullptr;
   sqlite3_open(path.c_str(), &db);
-  sqlite3_exec(db,
-               "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
-               "CREATE TABLE best (player INTEGER PRIMARY KEY, score INTEGER NOT NULL)",
-               nullptr, nullptr, nullptr);
+  const std::string setup = std::string(backend::storage::kSqliteSettings) +
+                            "CREATE TABLE best (player INTEGER PRIMARY KEY, score INTEGER NOT NULL)";
+  sqlite3_exec(db, setup.c_str(), nullptr, nullptr, nullptr);
   sqlite3_stmt* upsert = nullptr;
   sqlite3_prepare_v2(db,
                      "INSERT INTO best (player, score) VALUES (?1, ?2) ON CONFLICT (player) DO UPDATE "
@@ -333,6 +335,7 @@ int main(int argc, char** argv) {
   const char* engine = args.postgres.empty() ? "SQLite" : "PostgreSQL";
   try {
     std::printf("Durable submits (%s backend) against raw SQLite upserts, %.0f s each\n", engine, args.seconds);
+    std::printf("  both sides: %s\n", backend::storage::kSqliteSettings);
     double raw = RawSqliteUpserts(args.folder + "/raw.db", args.seconds);
     std::printf("  raw SQLite single-row upserts:            %8.0f /s\n", raw);
     {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -58,6 +60,37 @@ TEST(WriteQueue, AFailedDeferredStatementRefusesOnlyItsOwnWrite) {
   for (const auto& row : stored) ids.push_back(row.Text(0));
   EXPECT_EQ(ids, (std::vector<std::string>{"game0", "game1", "game2", "game4", "game5"}))
       << "the refused write left nothing, its neighbours everything";
+}
+
+// A write that finds the writer idle is committed alone, on its caller's
+// thread: when it fails, nothing of it is kept and the writer goes on.
+TEST(WriteQueue, AFailedWriteCommittedAloneLeavesNothing) {
+  TestDatabase db;
+  store::Storage storage(db.location(), 1);
+  auto insert = [](storage::Database& d, const std::string& id) {
+    d.Send("INSERT INTO games (id, public_key, promo_name) VALUES ($1, 'key', $1)", {id});
+  };
+  struct Case {
+    const char* what;
+    std::function<void(storage::Database&)> fail;
+  };
+  const Case cases[] = {
+      {"a refused statement", [&](storage::Database& d) { insert(d, "taken"); }},
+      {"an error of the write's own", [](storage::Database&) { throw std::runtime_error("refused"); }},
+  };
+  storage.writer().Write([&](storage::Database& d) { insert(d, "taken"); });
+  for (const auto& c : cases) {
+    EXPECT_ANY_THROW(storage.writer().Write([&](storage::Database& d) {
+      insert(d, "lost");
+      c.fail(d);
+    })) << c.what;
+    storage.writer().Write([&](storage::Database& d) { insert(d, std::string("after ") + c.what); });
+  }
+  auto stored = storage.Read(
+      [](storage::Database& d) { return d.Run("SELECT id FROM games WHERE public_key = 'key' ORDER BY id"); });
+  std::vector<std::string> ids;
+  for (const auto& row : stored) ids.push_back(row.Text(0));
+  EXPECT_EQ(ids, (std::vector<std::string>{"after a refused statement", "after an error of the write's own", "taken"}));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -13,9 +12,6 @@ namespace backend::http {
 namespace {
 
 constexpr std::size_t kReadChunk = 16 * 1024;
-// How often a connection waiting for its next request checks whether the
-// server is stopping.
-constexpr int kStopCheckMs = 50;
 
 void AddressOf(const sockaddr_storage& address, std::string& ip, int& port) {
   char text[INET6_ADDRSTRLEN] = "";
@@ -33,7 +29,8 @@ void AddressOf(const sockaddr_storage& address, std::string& ip, int& port) {
 
 }  // namespace
 
-ConnectionStream::ConnectionStream(socket_t sock) : sock_(sock) {
+ConnectionStream::ConnectionStream(socket_t sock, std::chrono::microseconds readTimeout)
+    : sock_(sock), readTimeout_(readTimeout) {
   sockaddr_storage address{};
   socklen_t size = sizeof address;
   if (getpeername(sock, reinterpret_cast<sockaddr*>(&address), &size) == 0) AddressOf(address, remoteIp_, remotePort_);
@@ -69,10 +66,23 @@ void ConnectionStream::get_local_ip_and_port(std::string& ip, int& port) const {
 }
 
 ssize_t ConnectionStream::Refill() {
+  static const std::function<bool()> always = [] { return true; };
+  return Receive(std::chrono::steady_clock::now() + readTimeout_, always);
+}
+
+ssize_t ConnectionStream::Receive(std::chrono::steady_clock::time_point deadline,
+                                  const std::function<bool()>& running) {
   if (!Flush()) return -1;
   read_.resize(kReadChunk);
   readFrom_ = 0;
-  ssize_t n = recv(sock_, read_.data(), read_.size(), 0);
+  ssize_t n = -1;
+  for (;;) {
+    n = recv(sock_, read_.data(), read_.size(), 0);
+    if (n >= 0) break;
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) break;                  // the connection failed
+    if (std::chrono::steady_clock::now() >= deadline || !running()) break;  // waited long enough
+  }
   read_.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
   return n;
 }
@@ -88,19 +98,9 @@ bool ConnectionStream::Flush() {
   return !broken_;
 }
 
-bool ConnectionStream::NextRequestWithin(std::chrono::seconds timeout, const std::function<bool()>& running) const {
+bool ConnectionStream::NextRequestWithin(std::chrono::seconds timeout, const std::function<bool()>& running) {
   if (readFrom_ < read_.size()) return true;
-  const auto end = std::chrono::steady_clock::now() + timeout;
-  while (running()) {
-    if (WaitReadable(kStopCheckMs)) return true;
-    if (std::chrono::steady_clock::now() >= end) return false;
-  }
-  return false;
-}
-
-bool ConnectionStream::WaitReadable(int ms) const {
-  pollfd fd{sock_, POLLIN, 0};
-  return poll(&fd, 1, ms) > 0;
+  return Receive(std::chrono::steady_clock::now() + timeout, running) > 0;
 }
 
 }  // namespace backend::http

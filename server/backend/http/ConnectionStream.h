@@ -2,8 +2,11 @@
 // One kept-alive connection as the library's stream. Reads come from one
 // buffer filled by plain recv calls; writes are gathered and sent in one
 // call by Flush, which also runs before the buffer is filled again. The
-// socket is blocking with the server's read and write timeouts set on it,
-// so a silent client fails a read instead of holding its thread.
+// socket is blocking, its receive timeout the stop check's short step
+// (kStopCheck): a recv waits for the next request itself, with no poll
+// before it, and wakes in time to see the server stopping. A silent client
+// fails a read once the read timeout has passed, instead of holding its
+// thread.
 
 #include <httplib.h>
 
@@ -17,7 +20,12 @@ namespace backend::http {
 
 class ConnectionStream final : public httplib::Stream {
  public:
-  explicit ConnectionStream(socket_t sock);
+  // How often a connection waiting for a request checks whether the
+  // server is stopping: the socket's receive timeout.
+  static constexpr std::chrono::milliseconds kStopCheck{50};
+
+  // `sock` has kStopCheck as its receive timeout.
+  ConnectionStream(socket_t sock, std::chrono::microseconds readTimeout);
 
   // The recv that follows waits at most the read timeout.
   bool is_readable() const override { return true; }
@@ -36,13 +44,17 @@ class ConnectionStream final : public httplib::Stream {
   void Take(std::size_t size) { readFrom_ += size; }
   // Sends what was written; false when the client is gone.
   bool Flush();
-  // Whether a request begins within `timeout` while `running` stays true.
-  bool NextRequestWithin(std::chrono::seconds timeout, const std::function<bool()>& running) const;
+  // Whether a request begins within `timeout` while `running` stays true:
+  // sends what was written, then receives its first bytes.
+  bool NextRequestWithin(std::chrono::seconds timeout, const std::function<bool()>& running);
 
  private:
-  bool WaitReadable(int ms) const;
+  // recv until bytes arrive, the client closes, `deadline` passes or
+  // `running` turns false; recv's result (-1 for the last two).
+  ssize_t Receive(std::chrono::steady_clock::time_point deadline, const std::function<bool()>& running);
 
   socket_t sock_;
+  std::chrono::microseconds readTimeout_;
   std::string read_;
   std::size_t readFrom_ = 0;
   std::string written_;

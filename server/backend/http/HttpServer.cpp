@@ -73,21 +73,25 @@ bool HttpServer::ServeDirectly(ConnectionStream& stream) {
   answer += "\r\n";
   answer += res.body;
   stream.write(answer.data(), answer.size());
+  // The answer goes out before its log line is written: the client need not wait for the log.
+  stream.Flush();
   if (logger_) logger_(req, res);
   return true;
 }
 
 bool HttpServer::process_and_close_socket(socket_t sock) {
-  const timeval readTimeout = TimeVal(read_timeout_sec_, read_timeout_usec_);
+  const auto stopCheck = std::chrono::duration_cast<std::chrono::microseconds>(ConnectionStream::kStopCheck);
+  const timeval receiveTimeout = TimeVal(0, stopCheck.count());
   const timeval writeTimeout = TimeVal(write_timeout_sec_, write_timeout_usec_);
-  setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &readTimeout, sizeof readTimeout);
+  setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &receiveTimeout, sizeof receiveTimeout);
   setsockopt(sock, SOL_SOCKET, SO_SNDTIMEO, &writeTimeout, sizeof writeTimeout);
   int yes = 1;
   setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
 
   bool ok = false;
   {
-    ConnectionStream stream(sock);
+    ConnectionStream stream(sock, std::chrono::seconds(read_timeout_sec_) +
+                                      std::chrono::microseconds(read_timeout_usec_));
     const auto idle = std::chrono::seconds(keep_alive_timeout_sec_);
     auto running = [this] { return svr_sock_ != INVALID_SOCKET; };
     for (std::size_t left = keep_alive_max_count_; left > 0 && stream.NextRequestWithin(idle, running); --left) {

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -37,6 +38,15 @@ class Row {
 using Rows = std::vector<Row>;
 
 enum class Dialect { Sqlite, Postgres };
+
+// A connection's prepared statements by their text, found by the text a
+// caller passes without copying it.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+template <class Prepared>
+using StatementsByText = std::unordered_map<std::string, Prepared, TextHash, std::equal_to<>>;
 
 // The database refused or could not run a statement. `retryable` marks a
 // conflict with another writer (a deadlock or serialisation failure) after

@@ -99,7 +99,7 @@ PostgresDatabase::PostgresDatabase(const std::string& url) : conn_(PQconnectdb(u
 PostgresDatabase::~PostgresDatabase() { PQfinish(conn_); }
 
 const std::string& PostgresDatabase::Prepared(std::string_view sql) {
-  auto found = statements_.find(std::string(sql));
+  auto found = statements_.find(sql);
   if (found != statements_.end()) return found->second;
   // Names are never reused: a statement forgotten after a failed pipeline
   // may still be prepared under its old name.

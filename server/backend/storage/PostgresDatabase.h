@@ -52,7 +52,7 @@ class PostgresDatabase final : public Database {
   std::vector<bool> pendingWantRows_;  // one per statement sent, in order
   std::vector<std::string> preparedInPipe_;
   pg_conn* conn_ = nullptr;
-  std::unordered_map<std::string, std::string> statements_;  // text -> prepared name
+  StatementsByText<std::string> statements_;  // text -> prepared name
   std::uint64_t preparedCount_ = 0;
 };
 

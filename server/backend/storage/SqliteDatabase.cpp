@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "storage/GatheringVfs.h"
+
 namespace backend::storage {
 namespace {
 
@@ -20,20 +22,14 @@ bool IsBusy(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == 
 
 SqliteDatabase::SqliteDatabase(const std::string& path) {
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-  if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(path.c_str(), &db_, flags, GatheringVfs()) != SQLITE_OK) {
     std::string what = db_ ? sqlite3_errmsg(db_) : "out of memory";
     sqlite3_close(db_);
     db_ = nullptr;
     throw StorageError("cannot open " + path + ": " + what);
   }
   sqlite3_busy_timeout(db_, 10000);
-  // Rows are small and every commit is synced: 1 KiB pages (taken by a new
-  // database only) make each commit write a quarter of the bytes.
-  RunScript(
-      "PRAGMA page_size=1024;"
-      "PRAGMA journal_mode=WAL;"
-      "PRAGMA synchronous=FULL;"
-      "PRAGMA foreign_keys=ON;");
+  RunScript(std::string(kSqliteSettings) + "PRAGMA foreign_keys=ON;");
 }
 
 SqliteDatabase::~SqliteDatabase() {
@@ -47,7 +43,7 @@ void SqliteDatabase::Fail(const std::string& what) const {
 }
 
 sqlite3_stmt* SqliteDatabase::Prepared(std::string_view sql) {
-  auto found = statements_.find(std::string(sql));
+  auto found = statements_.find(sql);
   if (found != statements_.end()) return found->second;
   std::string text = ToSqliteParameters(sql);
   sqlite3_stmt* statement = nullptr;

@@ -33,8 +33,25 @@ WriteQueue::~WriteQueue() {
   thread_.join();
 }
 
+// The waiter is woken after the lock is released, so that it does not wake
+// only to wait for the lock; the job outlives the call, as whoever commits
+// it holds it.
+void WriteQueue::JobBase::Finish(std::exception_ptr commitFailure) {
+  {
+    std::lock_guard lock(mutex);
+    failure = commitFailure;
+    done = true;
+  }
+  finished.notify_one();
+}
+
+void WriteQueue::JobBase::Await() {
+  std::unique_lock lock(mutex);
+  finished.wait(lock, [this] { return done; });
+}
+
 void WriteQueue::Enqueue(std::shared_ptr<JobBase> job) {
-  std::deque<std::shared_ptr<JobBase>> alone;
+  Batch alone;
   bool wake = false;
   {
     std::lock_guard lock(mutex_);
@@ -73,7 +90,7 @@ void WriteQueue::DoneCommitting() {
 
 void WriteQueue::Loop() {
   for (;;) {
-    std::deque<std::shared_ptr<JobBase>> batch;
+    Batch batch;
     {
       std::unique_lock lock(mutex_);
       wake_.wait(lock, [this] { return !committing_ && (stopping_ || !pending_.empty()); });
@@ -89,14 +106,14 @@ void WriteQueue::Loop() {
   }
 }
 
-void WriteQueue::Commit(std::deque<std::shared_ptr<JobBase>>& batch) {
+void WriteQueue::Commit(Batch& batch) {
   bool oneByOne = false;
   for (int attempt = 1;; ++attempt) {
     try {
       if (!db_) db_ = connect_();
       db_->SetDeferring(!oneByOne);
       RunBatch(batch);
-      for (auto& job : batch) job->Succeed();
+      for (auto& job : batch) job->Finish(nullptr);
       return;
     } catch (const StorageError& error) {
       if (db_) db_->RollbackQuietly();
@@ -113,7 +130,7 @@ void WriteQueue::Commit(std::deque<std::shared_ptr<JobBase>>& batch) {
         continue;
       }
       db_.reset();  // the next batch starts on a fresh connection
-      for (auto& job : batch) job->Fail(std::current_exception());
+      for (auto& job : batch) job->Finish(std::current_exception());
       return;
     }
   }
@@ -122,7 +139,7 @@ void WriteQueue::Commit(std::deque<std::shared_ptr<JobBase>>& batch) {
 // The savepoint statements ride along with the writes' own (Send): on
 // PostgreSQL a write costs the round trips of the results it reads, and
 // the commit one more.
-void WriteQueue::RunBatch(std::deque<std::shared_ptr<JobBase>>& batch) {
+void WriteQueue::RunBatch(Batch& batch) {
   db_->BeginWrite();
   for (auto& job : batch) {
     job->error = nullptr;

@@ -12,12 +12,13 @@
 
 #include <condition_variable>
 #include <deque>
-#include <functional>
-#include <future>
+#include <exception>
+#include <optional>
 #include <memory>
 #include <mutex>
 #include <thread>
 #include <type_traits>
+#include <vector>
 
 #include "storage/Engine.h"
 
@@ -35,53 +36,57 @@ class WriteQueue {
   // own changes and reaches the caller; a failed commit throws StorageError.
   template <class Work>
   auto Write(Work work) -> std::invoke_result_t<Work&, Database&> {
-    using Result = std::invoke_result_t<Work&, Database&>;
-    auto job = std::make_shared<Job<Result>>(std::move(work));
-    auto answer = job->result.get_future();
-    Enqueue(std::move(job));
-    return answer.get();
+    auto job = std::make_shared<Job<Work>>(std::move(work));
+    Enqueue(job);
+    job->Await();
+    return job->Result();
   }
 
  private:
+  // One write and how it ended. Its caller waits on it; whoever committed
+  // it says when it is done (no promise: setting one costs a system call
+  // even when nobody waits yet, as a lone write's caller never does).
   struct JobBase {
     virtual ~JobBase() = default;
-    virtual void Run(Database& db) = 0;      // may throw: the savepoint is rolled back
-    virtual void Succeed() = 0;               // after the commit
-    virtual void Fail(std::exception_ptr error) = 0;
-    std::exception_ptr error;                 // thrown by Run
+    virtual void Run(Database& db) = 0;  // may throw: the write is undone
+    void Finish(std::exception_ptr commitFailure);
+    void Await();
+    std::exception_ptr error;            // thrown by Run
+    std::exception_ptr failure;          // the commit failed
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
   };
 
-  template <class Result>
+  template <class Work>
   struct Job final : JobBase {
-    explicit Job(std::function<Result(Database&)> work) : work(std::move(work)) {}
+    using Value = std::invoke_result_t<Work&, Database&>;
+    explicit Job(Work work) : work(std::move(work)) {}
     void Run(Database& db) override {
-      if constexpr (std::is_void_v<Result>) {
+      if constexpr (std::is_void_v<Value>) {
         work(db);
       } else {
         value.emplace(work(db));
       }
     }
-    void Succeed() override {
-      if (error) return result.set_exception(error);
-      if constexpr (std::is_void_v<Result>) {
-        result.set_value();
-      } else {
-        result.set_value(std::move(*value));
-      }
+    Value Result() {
+      if (failure) std::rethrow_exception(failure);
+      if (error) std::rethrow_exception(error);
+      if constexpr (!std::is_void_v<Value>) return std::move(*value);
     }
-    void Fail(std::exception_ptr failure) override { result.set_exception(failure); }
 
-    std::function<Result(Database&)> work;
-    std::optional<std::conditional_t<std::is_void_v<Result>, char, Result>> value;
-    std::promise<Result> result;
+    Work work;
+    std::optional<std::conditional_t<std::is_void_v<Value>, char, Value>> value;
   };
+
+  using Batch = std::vector<std::shared_ptr<JobBase>>;
 
   void Enqueue(std::shared_ptr<JobBase> job);
   void Loop();
   // Lets the writer thread take what arrived during a commit.
   void DoneCommitting();
-  void Commit(std::deque<std::shared_ptr<JobBase>>& batch);
-  void RunBatch(std::deque<std::shared_ptr<JobBase>>& batch);
+  void Commit(Batch& batch);
+  void RunBatch(Batch& batch);
 
   Connect connect_;
   std::unique_ptr<Database> db_;
