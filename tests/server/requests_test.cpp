@@ -147,5 +147,23 @@ TEST_F(BackendTest, RequestsSentTogetherAndBodiesSentOnContinueAreAnswered) {
   EXPECT_EQ(connection.Count("HTTP/1.1 201"), 1) << answers;
 }
 
+// Score reports on one connection to one board, another and the first again
+// each reach the board their path names.
+TEST_F(BackendTest, ReportsOnOneConnectionReachTheBoardsTheyName) {
+  Guest player = api.NewGuest("Ann");
+  auto report = [&](const std::string& board, int score) {
+    const std::string body = "{\"score\":" + std::to_string(score) + "}";
+    return "POST /v1/games/" + kGame + "/leaderboards/" + board + "/scores HTTP/1.1\r\nHost: test\r\nX-Game-Key: " +
+           kKey + "\r\nAuthorization: Bearer " + player.token +
+           "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+  };
+  RawConnection connection(server->port());
+  connection.Send(report("Day", 10) + report("Week", 20) + report("Day", 30));
+  std::string answers = connection.ReadUntil("HTTP/1.1 200", 3);
+  EXPECT_EQ(connection.Count("HTTP/1.1 200"), 3) << answers;
+  EXPECT_EQ(api.Board("Day").data()["records"][0]["score"], 30);
+  EXPECT_EQ(api.Board("Week").data()["records"][0]["score"], 20);
+}
+
 }  // namespace
 }  // namespace backend_test

@@ -90,6 +90,14 @@ std::string BoardAnswer(const std::string& board, const std::string& boardId, co
   return body;
 }
 
+// The answer of a score report, the text SendData would write, without
+// building a JSON value for three members on the busiest route.
+std::string SubmitAnswer(const store::Submitted& submitted) {
+  return R"({"data":{"best":)" + std::string(submitted.best ? "true" : "false") +
+         R"(,"rank":)" + std::to_string(submitted.standing.rank) + R"(,"score":)" +
+         std::to_string(submitted.standing.score) + R"(},"success":true})";
+}
+
 }  // namespace
 
 void AddBoardRoutes(Routes& routes, Services& services) {
@@ -102,7 +110,7 @@ void AddBoardRoutes(Routes& routes, Services& services) {
     std::string customData = body.contains("custom_data") ? TextMember(body, "custom_data") : "";
     if (customData.size() > kLongestCustomData) throw BadRequest("custom_data is at most 256 bytes");
     auto submitted = services.boards.Submit(game.id, board, player.id, score, customData);
-    SendData(res, {{"rank", submitted.standing.rank}, {"score", submitted.standing.score}, {"best", submitted.best}});
+    res.set_content(SubmitAnswer(submitted), "application/json");
   }));
 
   auto pages = std::make_shared<RenderedPages>(services);

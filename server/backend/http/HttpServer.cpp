@@ -49,15 +49,43 @@ void HttpServer::SetLogger(httplib::Logger logger) {
   logger_ = std::move(logger);
 }
 
+const HttpServer::DirectRoute* HttpServer::Route(httplib::Request& req) const {
+  // The path this thread matched last, and its captures, which point into
+  // it. A game posts to the same board's path request after request, so
+  // most requests skip the pattern match. The captures stay valid through
+  // the request: the path changes only at this thread's next match.
+  struct Matched {
+    const HttpServer* server = nullptr;
+    std::string path;
+    std::smatch matches;
+    const DirectRoute* route = nullptr;
+  };
+  thread_local Matched last;
+  if (last.server != this || last.path != req.path) {
+    last = Matched{};
+    last.server = this;
+    last.path = req.path;
+    auto found = std::find_if(direct_.begin(), direct_.end(), [&](const DirectRoute& r) {
+      return std::regex_match(last.path, last.matches, r.pattern);
+    });
+    if (found == direct_.end()) {
+      last = Matched{};
+      return nullptr;
+    }
+    last.route = &*found;
+  }
+  req.matches = last.matches;
+  return last.route;
+}
+
 bool HttpServer::ServeDirectly(ConnectionStream& stream) {
   if (direct_.empty()) return false;
   if (stream.Pending().empty()) stream.Refill();
   httplib::Request req;
   auto taken = ReadPlainPost(stream.Pending(), payload_max_length_, req);
   if (!taken) return false;
-  auto route = std::find_if(direct_.begin(), direct_.end(),
-                            [&](const DirectRoute& r) { return std::regex_match(req.path, req.matches, r.pattern); });
-  if (route == direct_.end()) return false;
+  const DirectRoute* route = Route(req);
+  if (!route) return false;
   stream.Take(*taken);
   stream.get_remote_ip_and_port(req.remote_addr, req.remote_port);
   stream.get_local_ip_and_port(req.local_addr, req.local_port);

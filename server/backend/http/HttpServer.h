@@ -34,6 +34,9 @@ class HttpServer : public httplib::Server {
   };
 
   bool process_and_close_socket(socket_t sock) override;
+  // The direct route of `req`'s path, its captures set in `req`; null for
+  // none.
+  const DirectRoute* Route(httplib::Request& req) const;
   // Answers the request at the start of `stream`'s buffer when it is a plain
   // POST to a direct route; false leaves it to the library.
   bool ServeDirectly(ConnectionStream& stream);

@@ -1,15 +1,17 @@
 #include "http/PlainRequest.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace backend::http {
 namespace {
 
+// Header names and the values compared here are ASCII: folding case by
+// hand spares a locale-aware call per character.
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-           return std::tolower(x) == std::tolower(y);
-         });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 std::string_view Trimmed(std::string_view text) {

@@ -33,6 +33,15 @@ storage::Database::Statement CountAbove(std::int64_t boardId, std::int64_t score
   return {sql, {boardId, score}};
 }
 
+// Player $2's score on board $1, its row locked for the write, and the
+// players above score $3; no row for a player without a score.
+const std::string& ScoreAndAboveSql(const storage::Database& db) {
+  static const std::string sql =
+      "SELECT score, " + PlayersAboveSql("$1", "CAST($3 AS BIGINT)") + " FROM scores WHERE board_id = $1 AND player_id = $2";
+  static const std::string locked = sql + " FOR UPDATE";
+  return db.dialect() == storage::Dialect::Postgres ? locked : sql;
+}
+
 // A board's id and page version, and the asking player's score ($3, or
 // none) with the players above it.
 const std::string& ViewSql() {
@@ -131,15 +140,13 @@ Submitted Boards::Submit(const std::string& gameId, const std::string& board, st
   std::int64_t boardId = 0;
   Submitted submitted = storage_.writer().Write([&](storage::Database& db) {
     boardId = BoardFor(db, gameId, board);
-    std::string select = "SELECT score FROM scores WHERE board_id = $1 AND player_id = $2";
-    select += db.ForUpdate();
-    // The player's row, locked, and the players above the new score in one
-    // round trip. A player's own move never changes how many are above the
-    // score it moves to, so the count read before the move is its rank.
-    auto read = db.RunEach({{select, {boardId, playerId}}, CountAbove(boardId, score)});
-    storage::Rows rows = std::move(read[0]);
-    const std::int64_t above = Count(read[1]);
+    // The player's row, locked, with the players above the new score: one
+    // statement for a player who has a score. A player's own move never
+    // changes how many are above the score it moves to, so the count read
+    // before the move is its rank.
+    storage::Rows rows = db.Run(ScoreAndAboveSql(db), {boardId, playerId, score});
     if (rows.empty()) {
+      const std::int64_t above = PlayersAbove(db, boardId, score);
       // Another process may insert the same player's first score at once;
       // then this insert does nothing and the row is read again, locked.
       auto inserted = db.Run(
@@ -150,9 +157,9 @@ Submitted Boards::Submit(const std::string& gameId, const std::string& board, st
         MoveInBands(db, boardId, std::nullopt, score, 1 + above <= kPageSize);
         return Submitted{{1 + above, score}, true};
       }
-      rows = db.Run(select, {boardId, playerId});
+      rows = db.Run(ScoreAndAboveSql(db), {boardId, playerId, score});
     }
-    std::int64_t best = rows.at(0).Int(0);
+    const std::int64_t best = rows.at(0).Int(0), above = rows[0].Int(1);
     if (score <= best) return Submitted{{1 + PlayersAbove(db, boardId, best), best}, false};
     db.Send("UPDATE scores SET score = $1, reached_at = $2, custom_data = $3 WHERE board_id = $4 AND player_id = $5",
             {score, NowMicros(), customData, boardId, playerId});
