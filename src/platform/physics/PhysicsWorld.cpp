@@ -2,7 +2,6 @@
 
 #include <box2d/box2d.h>
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -322,35 +321,11 @@ void PhysicsWorld::ApplyMass(BodyRecord& record, const RigidbodyBase& rb) {
   b2Body& body = *record.body;
   if (body.GetType() != b2_dynamicBody) return;
   const float mass = Finite(rb.mass) && rb.mass > 1e-4f ? rb.mass : 1e-4f;
-  if (std::any_of(record.hosted.begin(), record.hosted.end(),
-                  [&](Handle key) { return contacts_->triggers().Find(key) != nullptr; })) {
-    SpreadMassOverTriggersToo(record, mass);
-    return;
-  }
-  // Spread the mass over the fixtures so Box2D derives the inertia itself.
-  float area = 0;
-  for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
-    b2MassData unit;
-    f->GetShape()->ComputeMass(&unit, 1.0f);
-    area += unit.mass;
-  }
-  if (area <= 0) {
-    b2MassData data;
-    data.mass = mass;
-    data.center.SetZero();
-    data.I = 0;
-    body.SetMassData(&data);
-    return;
-  }
-  for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) f->SetDensity(mass / area);
-  body.ResetMassData();
-}
-
-// Triggers weigh like solid parts, as they did when they were fixtures. The
-// sums run in the order Box2D keeps fixtures (the newest collider first, its
-// last part first), so a body weighs to the last bit what it did then.
-void PhysicsWorld::SpreadMassOverTriggersToo(BodyRecord& record, float mass) {
-  b2Body& body = *record.body;
+  // The mass is spread over the parts, triggers included, by their areas,
+  // and the inertia derived from them as Box2D would. The sums run in the
+  // order Box2D keeps fixtures (the newest collider first, its last part
+  // first), so a body weighs to the last bit what it did when triggers
+  // were fixtures too.
   massShapes_.clear();
   for (auto key = record.hosted.rbegin(); key != record.hosted.rend(); ++key) {
     if (const Trigger* trigger = contacts_->triggers().Find(*key)) {

@@ -128,7 +128,6 @@ class PhysicsWorld {
   RigidbodyBase* AttachedBody(ColliderRecord& record, Collider& collider);
   void ForgetAttachments(GameObject& root);
   void ApplyMass(BodyRecord& record, const RigidbodyBase& rb);
-  void SpreadMassOverTriggersToo(BodyRecord& record, float mass);
   void SyncFreezeJoint(BodyRecord& record, const RigidbodyBase& rb);
 
   // PhysicsStep.cpp
