@@ -40,6 +40,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 const std::string kGame = "3f1c2a9e-7b4d-4e21-9a6f-0c5d8e2b7a14";
 const std::string kKey = "TmFyY3J1c2hQdWJLZXkx";
+constexpr int kSlices = 6;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -56,40 +57,53 @@ struct Args {
 
 // Single-row upserts, each its own transaction, on stock SQLite with the
 // server's own settings (page size, WAL, synced at every commit), so the
-// ratio compares like with like.
-double RawSqliteUpserts(const std::string& path, double seconds) {
-  sqlite3* db = nullptr;
-  sqlite3_open(path.c_str(), &db);
-  const std::string setup = std::string(backend::storage::kSqliteSettings) +
-                            "CREATE TABLE best (player INTEGER PRIMARY KEY, score INTEGER NOT NULL)";
-  sqlite3_exec(db, setup.c_str(), nullptr, nullptr, nullptr);
-  sqlite3_stmt* upsert = nullptr;
-  sqlite3_prepare_v2(db,
-                     "INSERT INTO best (player, score) VALUES (?1, ?2) ON CONFLICT (player) DO UPDATE "
-                     "SET score = excluded.score WHERE excluded.score > best.score",
-                     -1, &upsert, nullptr);
-  long done = 0;
-  auto start = Clock::now();
-  while (Seconds(Clock::now() - start) < seconds) {
-    sqlite3_bind_int64(upsert, 1, done % 1000);
-    sqlite3_bind_int64(upsert, 2, done);
-    if (sqlite3_step(upsert) != SQLITE_DONE) throw std::runtime_error("upsert failed");
-    sqlite3_reset(upsert);
-    ++done;
+// ratio compares like with like. Run in slices; the rate is over them all.
+class RawUpserts {
+ public:
+  explicit RawUpserts(const std::string& path) {
+    sqlite3_open(path.c_str(), &db_);
+    const std::string setup = std::string(backend::storage::kSqliteSettings) +
+                              "CREATE TABLE best (player INTEGER PRIMARY KEY, score INTEGER NOT NULL)";
+    sqlite3_exec(db_, setup.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_prepare_v2(db_,
+                       "INSERT INTO best (player, score) VALUES (?1, ?2) ON CONFLICT (player) DO UPDATE "
+                       "SET score = excluded.score WHERE excluded.score > best.score",
+                       -1, &upsert_, nullptr);
   }
-  double rate = done / Seconds(Clock::now() - start);
-  sqlite3_finalize(upsert);
-  sqlite3_close(db);
-  return rate;
-}
+  ~RawUpserts() {
+    sqlite3_finalize(upsert_);
+    sqlite3_close(db_);
+  }
+
+  void Run(double seconds) {
+    auto start = Clock::now();
+    while (Seconds(Clock::now() - start) < seconds) {
+      sqlite3_bind_int64(upsert_, 1, done_ % 1000);
+      sqlite3_bind_int64(upsert_, 2, done_);
+      if (sqlite3_step(upsert_) != SQLITE_DONE) throw std::runtime_error("upsert failed");
+      sqlite3_reset(upsert_);
+      ++done_;
+    }
+    spent_ += Seconds(Clock::now() - start);
+  }
+  double rate() const { return done_ / spent_; }
+
+ private:
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  long done_ = 0;
+  double spent_ = 0;
+};
 
 // --- the server ------------------------------------------------------------
 
-// The backend under measurement, its log discarded.
+// The backend under measurement. It writes its log to a file itself, as it
+// does when run by hand or by scripts/play.
 class Server : public test_support::ServerProcess {
  public:
-  Server(const std::string& binary, const std::string& db)
-      : ServerProcess(binary, {"--listen", "127.0.0.1:0", "--db", db, "--threads", "256", "--readers", "16"}) {}
+  Server(const std::string& binary, const std::string& db, const std::string& log)
+      : ServerProcess(binary, {"--listen", "127.0.0.1:0", "--db", db, "--threads", "256", "--readers", "16"}, log,
+                      test_support::LogRoute::Direct) {}
 };
 
 httplib::Headers Headers(const std::string& token = "") {
@@ -114,36 +128,49 @@ std::string NewGuest(httplib::Client& client, int i) {
   return nlohmann::json::parse(res->body)["data"]["device_token"];
 }
 
-// Submits rising scores from `clients` connections at once for `seconds`.
-double DurableSubmits(int port, int clients, double seconds) {
-  std::vector<std::string> tokens;
-  {
+// `clients` guests, each submitting rising scores from a connection of its
+// own, all at once. Run in slices; the rate is over them all.
+class Submitters {
+ public:
+  Submitters(int port, int clients) : port_(port), nextScores_(clients, 1) {
     httplib::Client client("127.0.0.1", port);
-    for (int i = 0; i < clients; ++i) tokens.push_back(NewGuest(client, i));
+    for (int i = 0; i < clients; ++i) tokens_.push_back(NewGuest(client, i));
   }
-  std::atomic<long> done{0};
-  std::atomic<bool> failed{false};
-  auto start = Clock::now();
-  std::vector<std::thread> threads;
-  for (int i = 0; i < clients; ++i) {
-    threads.emplace_back([&, i] {
-      bench_support::KeptAliveConnection connection("127.0.0.1", port);
-      const std::string path = "/v1/games/" + kGame + "/leaderboards/Submits/scores";
-      const std::string headers = "X-Game-Key: " + kKey + "\r\nAuthorization: Bearer " + tokens[i] + "\r\n";
-      try {
-        for (long score = 1; Seconds(Clock::now() - start) < seconds; ++score) {
-          auto answer = connection.PostJson(path, headers, "{\"score\":" + std::to_string(score) + "}");
-          if (answer.status != 200) throw std::runtime_error(std::to_string(answer.status) + " " + answer.body);
-          ++done;
+
+  void Run(double seconds) {
+    std::atomic<long> done{0};
+    std::atomic<bool> failed{false};
+    auto start = Clock::now();
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < tokens_.size(); ++i) {
+      threads.emplace_back([&, i] {
+        bench_support::KeptAliveConnection connection("127.0.0.1", port_);
+        const std::string path = "/v1/games/" + kGame + "/leaderboards/Submits/scores";
+        const std::string headers = "X-Game-Key: " + kKey + "\r\nAuthorization: Bearer " + tokens_[i] + "\r\n";
+        try {
+          for (long& score = nextScores_[i]; Seconds(Clock::now() - start) < seconds; ++score) {
+            auto answer = connection.PostJson(path, headers, "{\"score\":" + std::to_string(score) + "}");
+            if (answer.status != 200) throw std::runtime_error(std::to_string(answer.status) + " " + answer.body);
+            ++done;
+          }
+        } catch (const std::exception& error) {
+          if (!failed.exchange(true)) std::cerr << "  submit failed: " << error.what() << "\n";
         }
-      } catch (const std::exception& error) {
-        if (!failed.exchange(true)) std::cerr << "  submit failed: " << error.what() << "\n";
-      }
-    });
+      });
+    }
+    for (auto& thread : threads) thread.join();
+    spent_ += Seconds(Clock::now() - start);
+    done_ += done;
   }
-  for (auto& thread : threads) thread.join();
-  return done / Seconds(Clock::now() - start);
-}
+  double rate() const { return done_ / spent_; }
+
+ private:
+  int port_;
+  std::vector<std::string> tokens_;
+  std::vector<long> nextScores_;
+  long done_ = 0;
+  double spent_ = 0;
+};
 
 struct Latency {
   double p50 = 0, p99 = 0, perSecond = 0;
@@ -300,7 +327,7 @@ void MeasureBoard(const Args& args, const char* engine) {
   auto fillStart = Clock::now();
   FillBoard(db.location(), args.players);
   std::printf("  filled in %.1f s\n", Seconds(Clock::now() - fillStart));
-  Server server(args.server, db.location());
+  Server server(args.server, db.location(), args.folder + "/board-backend.log");
   httplib::Client client("127.0.0.1", server.port());
   std::string token = NewGuest(client, 0);
   client.Post(("/v1/games/" + kGame + "/leaderboards/Tarmacrush/scores").c_str(), Headers(token), "{\"score\":1500}",
@@ -336,15 +363,29 @@ int main(int argc, char** argv) {
   try {
     std::printf("Durable submits (%s backend) against raw SQLite upserts, %.0f s each\n", engine, args.seconds);
     std::printf("  both sides: %s\n", backend::storage::kSqliteSettings);
-    double raw = RawSqliteUpserts(args.folder + "/raw.db", args.seconds);
-    std::printf("  raw SQLite single-row upserts:            %8.0f /s\n", raw);
     {
+      RawUpserts raw(args.folder + "/raw.db");
       BenchDatabase db(args, "bench_submits");
-      Server server(args.server, db.location());
-      for (int clients : {1, 16, 200}) {
-        double rate = DurableSubmits(server.port(), clients, args.seconds);
-        std::printf("  HTTP submits, %3d clients:                %8.0f /s   ratio %.2f\n", clients, rate, rate / raw);
+      Server server(args.server, db.location(), args.folder + "/submits-backend.log");
+      // The raw upserts and one client's submits take turns, a slice each,
+      // so that a busier or quieter spell of the machine meets both alike.
+      Submitters one(server.port(), 1);
+      for (int slice = 0; slice < kSlices; ++slice) {
+        raw.Run(args.seconds / kSlices);
+        one.Run(args.seconds / kSlices);
+      }
+      std::printf("  raw SQLite single-row upserts:            %8.0f /s   (in %d slices, taking turns with 1 client)\n",
+                  raw.rate(), kSlices);
+      auto report = [&](int clients, double rate) {
+        std::printf("  HTTP submits, %3d clients:                %8.0f /s   ratio %.2f\n", clients, rate,
+                    rate / raw.rate());
         std::fflush(stdout);
+      };
+      report(1, one.rate());
+      for (int clients : {16, 200}) {
+        Submitters many(server.port(), clients);
+        many.Run(args.seconds);
+        report(clients, many.rate());
       }
     }
 

@@ -23,6 +23,16 @@ const std::string kListening = "listening on ";
 
 std::string Errno(int error) { return std::strerror(error); }
 
+// The first 64 KiB of a log the server wrote itself.
+std::string LogStart(const std::string& path) {
+  std::string text(64 * 1024, '\0');
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  ssize_t n = fd < 0 ? 0 : read(fd, text.data(), text.size());
+  if (fd >= 0) close(fd);
+  text.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+  return text;
+}
+
 }  // namespace
 
 pid_t SpawnChild(const std::string& program, std::vector<std::string> args, int stdoutFd, int stderrFd, int& error) {
@@ -73,8 +83,13 @@ pid_t SpawnChild(const std::string& program, std::vector<std::string> args, int 
   return pid;
 }
 
-ServerProcess::ServerProcess(std::string program, std::vector<std::string> args, std::string stderrFile)
+ServerProcess::ServerProcess(std::string program, std::vector<std::string> args, std::string stderrFile,
+                             LogRoute route)
     : program_(std::move(program)) {
+  if (route == LogRoute::Direct) {
+    StartWritingOwnLog(std::move(args), std::move(stderrFile));
+    return;
+  }
   if (stderrFile == kOwnStderr) {
     stderrCopy_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
   } else if (stderrFile != kDiscardStderr) {
@@ -105,6 +120,24 @@ ServerProcess::ServerProcess(std::string program, std::vector<std::string> args,
     char buffer[4096];
     for (ssize_t n; (n = read(stderr_, buffer, sizeof buffer)) > 0;) Forward(buffer, n);
   });
+}
+
+void ServerProcess::StartWritingOwnLog(std::vector<std::string> args, std::string logFile) {
+  directLog_ = std::move(logFile);
+  int log = open(directLog_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (log < 0) throw std::runtime_error(program_ + ": cannot write its log " + directLog_ + ": " + Errno(errno));
+  int out[2];
+  if (pipe2(out, O_CLOEXEC) != 0) {
+    close(log);
+    FailToStart("no pipe: " + Errno(errno));
+  }
+  stdout_ = out[0];
+  int failed = 0;
+  pid_ = SpawnChild(program_, std::move(args), out[1], log, failed);
+  close(out[1]);
+  close(log);
+  if (pid_ < 0) FailToStart("cannot run it: " + Errno(failed));
+  AwaitFirstLine();
 }
 
 ServerProcess::~ServerProcess() { Stop(); }
@@ -159,6 +192,7 @@ void ServerProcess::FailToStart(const std::string& what) {
     startupStderr_.append(buffer, n);
     Forward(buffer, n);
   }
+  if (!directLog_.empty()) startupStderr_ = LogStart(directLog_);
   CloseAll();
   throw std::runtime_error(program_ + " did not start: " + what +
                            (startupStderr_.empty() ? " (nothing on its standard error)"

@@ -23,14 +23,22 @@ inline constexpr const char* kOwnStderr = "";  // the calling process's own
 // keeps it (the test's own).
 pid_t SpawnChild(const std::string& program, std::vector<std::string> args, int stdoutFd, int stderrFd, int& error);
 
+// How the server's standard error reaches its file: copied there by a
+// thread of ours as it comes, or written there by the server itself, as a
+// server started by hand writes its log. A direct log costs the server no
+// wake of another process per line, which a benchmark should not measure.
+enum class LogRoute { Copied, Direct };
+
 class ServerProcess {
  public:
   // Starts `program` with `args` (see SpawnChild) and waits up to 30 s for
-  // its first line. Its standard error is copied to `stderrFile` as it
-  // comes. Throws std::runtime_error naming the program, what went wrong
-  // and what it wrote on standard error, having stopped it, when it cannot
-  // be started, ends early, stays silent or prints another first line.
-  ServerProcess(std::string program, std::vector<std::string> args, std::string stderrFile = kDiscardStderr);
+  // its first line. Its standard error goes to `stderrFile` by `route`
+  // (Direct needs a file's path). Throws std::runtime_error naming the
+  // program, what went wrong and what it wrote on standard error, having
+  // stopped it, when it cannot be started, ends early, stays silent or
+  // prints another first line.
+  ServerProcess(std::string program, std::vector<std::string> args, std::string stderrFile = kDiscardStderr,
+                LogRoute route = LogRoute::Copied);
   ~ServerProcess();
   ServerProcess(const ServerProcess&) = delete;
   ServerProcess& operator=(const ServerProcess&) = delete;
@@ -48,6 +56,7 @@ class ServerProcess {
   void Kill();
 
  private:
+  void StartWritingOwnLog(std::vector<std::string> args, std::string logFile);
   void AwaitFirstLine();
   [[noreturn]] void FailToStart(const std::string& what);
   void Reap(int signal);
@@ -61,6 +70,7 @@ class ServerProcess {
   int stderr_ = -1;
   int stderrCopy_ = -1;  // where the drain writes; -1 discards
   std::string startupStderr_;
+  std::string directLog_;  // the file the server writes itself, if any
   std::thread drain_;
   std::string firstLine_;
   std::string host_;

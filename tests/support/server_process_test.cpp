@@ -103,19 +103,41 @@ TEST(ServerProcess, TheServerEndsWithATestProcessKilledOutright) {
   EXPECT_TRUE(ended) << "process " << server << " outlived its test";
 }
 
-TEST(ServerProcess, ItsLogFileGetsAllItWroteOnStandardError) {
-  std::string log = (std::filesystem::temp_directory_path() / ("server-process-" + std::to_string(getpid()))).string();
-  {
-    ServerProcess server("/bin/sh",
-                         Script("trap 'echo after >&2; exit 0' TERM; echo before >&2; echo 'listening on 127.0.0.1:1'; "
-                                "while :; do sleep 0.05; done"),
-                         log);
-    server.Stop();
-  }
+std::string TempLog() {
+  return (std::filesystem::temp_directory_path() / ("server-process-" + std::to_string(getpid()))).string();
+}
+
+std::string Contents(const std::string& path) {
   std::stringstream text;
-  text << std::ifstream(log).rdbuf();
+  text << std::ifstream(path).rdbuf();
+  return text.str();
+}
+
+TEST(ServerProcess, ItsLogFileGetsAllItWroteOnStandardErrorByEitherRoute) {
+  for (auto route : {test_support::LogRoute::Copied, test_support::LogRoute::Direct}) {
+    const std::string log = TempLog();
+    {
+      ServerProcess server("/bin/sh",
+                           Script("trap 'echo after >&2; exit 0' TERM; echo before >&2; echo 'listening on 127.0.0.1:1'; "
+                                  "while :; do sleep 0.05; done"),
+                           log, route);
+      server.Stop();
+    }
+    EXPECT_EQ(Contents(log), "before\nafter\n") << static_cast<int>(route);
+    std::filesystem::remove(log);
+  }
+}
+
+TEST(ServerProcess, AFailedStartTellsWhatTheServerWroteInItsOwnLog) {
+  const std::string log = TempLog();
+  try {
+    ServerProcess server("/bin/sh", Script("echo 'no database here' >&2; exit 2"), log, test_support::LogRoute::Direct);
+    ADD_FAILURE() << "started";
+  } catch (const std::runtime_error& error) {
+    EXPECT_THAT(error.what(), HasSubstr("no database here"));
+  }
+  EXPECT_EQ(Contents(log), "no database here\n");
   std::filesystem::remove(log);
-  EXPECT_EQ(text.str(), "before\nafter\n");
 }
 
 }  // namespace
