@@ -138,25 +138,40 @@ void WriteQueue::Commit(Batch& batch) {
 
 // The savepoint statements ride along with the writes' own (Send): on
 // PostgreSQL a write costs the round trips of the results it reads, and
-// the commit one more.
+// the commit one more. A write alone on SQLite needs no savepoint: when it
+// fails, its whole transaction is undone instead of committed.
 void WriteQueue::RunBatch(Batch& batch) {
   db_->BeginWrite();
-  for (auto& job : batch) {
-    job->error = nullptr;
-    db_->Send("SAVEPOINT one_write");
-    try {
-      job->Run(*db_);
-    } catch (const StorageError& error) {
-      if (error.retryable() || db_->deferring()) throw;  // the whole transaction is lost, or run again one by one
-      job->error = std::current_exception();
-      db_->Send("ROLLBACK TO SAVEPOINT one_write");
-    } catch (...) {
-      job->error = std::current_exception();
-      db_->Send("ROLLBACK TO SAVEPOINT one_write");
+  if (batch.size() == 1 && db_->dialect() == Dialect::Sqlite) {
+    JobBase& job = *batch.front();
+    RunJob(job);
+    if (job.error) {
+      db_->Rollback();
+    } else {
+      db_->Commit();
     }
+    return;
+  }
+  for (auto& job : batch) {
+    db_->Send("SAVEPOINT one_write");
+    if (!RunJob(*job)) db_->Send("ROLLBACK TO SAVEPOINT one_write");
     db_->Send("RELEASE SAVEPOINT one_write");
   }
   db_->Commit();
+}
+
+bool WriteQueue::RunJob(JobBase& job) {
+  job.error = nullptr;
+  try {
+    job.Run(*db_);
+    return true;
+  } catch (const StorageError& error) {
+    if (error.retryable() || db_->deferring()) throw;  // the whole transaction is lost, or run again one by one
+    job.error = std::current_exception();
+  } catch (...) {
+    job.error = std::current_exception();
+  }
+  return false;
 }
 
 }  // namespace backend::storage

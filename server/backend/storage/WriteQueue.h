@@ -87,6 +87,9 @@ class WriteQueue {
   void DoneCommitting();
   void Commit(Batch& batch);
   void RunBatch(Batch& batch);
+  // Runs one write, keeping what it threw; false when it failed. Rethrows a
+  // failure that loses the whole transaction.
+  bool RunJob(JobBase& job);
 
   Connect connect_;
   std::unique_ptr<Database> db_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <tuple>
+#include <string>
 
 #include "storage/Schema.h"
 
@@ -58,16 +59,16 @@ const std::string& ViewSql() {
 // update of a row leaves a new row version behind, and a batch of writes
 // would stack one per write on a busy board: there the version is the id
 // of the last transaction that changed the page, set once per transaction.
-std::string NewPageVersion(const storage::Database& db) {
-  return db.dialect() == storage::Dialect::Postgres ? "txid_current()" : "1";
+std::string NewPageVersion(storage::Dialect dialect) {
+  return dialect == storage::Dialect::Postgres ? "txid_current()" : "1";
 }
 
 // How a cell of `score_bands` changes when its row exists: a count adds its
 // change; on PostgreSQL the version cell takes its new value unless it has
 // it already.
-std::string OnCellConflict(const storage::Database& db) {
+std::string OnCellConflict(storage::Dialect dialect) {
   std::string sql = " ON CONFLICT (board_id, level, bucket) DO UPDATE SET players = ";
-  if (db.dialect() != storage::Dialect::Postgres) return sql + "score_bands.players + excluded.players";
+  if (dialect != storage::Dialect::Postgres) return sql + "score_bands.players + excluded.players";
   const std::string version = std::to_string(storage::kPageVersionBucket);
   return sql + "CASE WHEN excluded.bucket = " + version +
          " THEN excluded.players ELSE score_bands.players + excluded.players END"
@@ -81,36 +82,73 @@ std::int64_t PlayersAbove(storage::Database& db, std::int64_t boardId, std::int6
   return Count(db.Run(count.sql, count.params));
 }
 
+// A move changes at most a cell it leaves and one it enters on each level,
+// and the version cell.
+constexpr std::size_t kMostCells = 2 * kLevelShifts.size() + 1;
+
+// The text of the statement that changes `cells` cells of `score_bands`,
+// the version cell at place `versionAt` among them (`cells` for none): one
+// text per shape, made once per engine rather than once per score.
+const std::string& CellChangeSql(storage::Dialect dialect, std::size_t cells, std::size_t versionAt) {
+  using Texts = std::array<std::array<std::string, kMostCells + 1>, kMostCells + 1>;
+  auto make = [](storage::Dialect dialect) {
+    Texts texts;
+    for (std::size_t n = 1; n <= kMostCells; ++n) {
+      for (std::size_t version = 0; version <= n; ++version) {
+        std::string sql = "INSERT INTO score_bands (board_id, level, bucket, players) VALUES ";
+        std::size_t param = 2;
+        for (std::size_t i = 0; i < n; ++i) {
+          sql += i ? ", " : "";
+          if (i == version) {
+            sql += "($1, 0, " + std::to_string(storage::kPageVersionBucket) + ", " + NewPageVersion(dialect) + ")";
+            continue;
+          }
+          sql += "($1, $" + std::to_string(param) + ", $" + std::to_string(param + 1) + ", $" +
+                 std::to_string(param + 2) + ")";
+          param += 3;
+        }
+        texts[n][version] = sql + OnCellConflict(dialect);
+      }
+    }
+    return texts;
+  };
+  static const Texts sqlite = make(storage::Dialect::Sqlite), postgres = make(storage::Dialect::Postgres);
+  return (dialect == storage::Dialect::Postgres ? postgres : sqlite)[cells][versionAt];
+}
+
 // Moves one player in the index from `from` (none for a new player) to `to`,
 // and raises the page version when the move changed the first page, all in
 // one statement. Cells are changed in a fixed order so that writers sharing
 // a database never wait for each other in a circle.
 void MoveInBands(storage::Database& db, std::int64_t boardId, std::optional<std::int64_t> from, std::int64_t to,
                  bool firstPageChanged) {
-  std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t>> changes;  // level, cell, delta
+  struct Change {
+    std::int64_t level, cell, delta;
+    bool operator<(const Change& other) const { return std::tie(level, cell) < std::tie(other.level, other.cell); }
+  };
+  std::array<Change, kMostCells> changes;
+  std::size_t n = 0;
   for (std::size_t level = 0; level < kLevelShifts.size(); ++level) {
+    const auto levelNumber = static_cast<std::int64_t>(level);
     std::int64_t toCell = to >> kLevelShifts[level];
     if (from && (*from >> kLevelShifts[level]) == toCell) continue;
-    if (from) changes.emplace_back(level, *from >> kLevelShifts[level], -1);
-    changes.emplace_back(level, toCell, +1);
+    if (from) changes[n++] = {levelNumber, *from >> kLevelShifts[level], -1};
+    changes[n++] = {levelNumber, toCell, +1};
   }
-  if (firstPageChanged) changes.emplace_back(0, storage::kPageVersionBucket, 0);
-  std::sort(changes.begin(), changes.end());
-  // At most nine cells, all different; one prepared text per shape.
-  std::string sql = "INSERT INTO score_bands (board_id, level, bucket, players) VALUES ";
+  if (firstPageChanged) changes[n++] = {0, storage::kPageVersionBucket, 0};
+  std::sort(changes.begin(), changes.begin() + n);
   storage::Params params{boardId};
-  for (std::size_t i = 0; i < changes.size(); ++i) {
-    auto [level, cell, delta] = changes[i];
-    sql += i ? ", " : "";
+  params.reserve(1 + 3 * n);
+  std::size_t versionAt = n;
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto& [level, cell, delta] = changes[i];
     if (cell == storage::kPageVersionBucket) {
-      sql += "($1, 0, " + std::to_string(cell) + ", " + NewPageVersion(db) + ")";
+      versionAt = i;
       continue;
     }
-    std::size_t n = params.size();
-    sql += "($1, $" + std::to_string(n + 1) + ", $" + std::to_string(n + 2) + ", $" + std::to_string(n + 3) + ")";
     params.insert(params.end(), {level, cell, delta});
   }
-  db.Send(sql + OnCellConflict(db), params);
+  db.Send(CellChangeSql(db.dialect(), n, versionAt), params);
 }
 
 }  // namespace
@@ -228,8 +266,8 @@ std::optional<BoardView> Boards::View(const std::string& gameId, const std::stri
 
 void NameChangedOnBoards(storage::Database& db, std::int64_t playerId) {
   db.Send("INSERT INTO score_bands (board_id, level, bucket, players) SELECT board_id, 0, " +
-              std::to_string(storage::kPageVersionBucket) + ", " + NewPageVersion(db) +
-              " FROM scores WHERE player_id = $1" + OnCellConflict(db),
+              std::to_string(storage::kPageVersionBucket) + ", " + NewPageVersion(db.dialect()) +
+              " FROM scores WHERE player_id = $1" + OnCellConflict(db.dialect()),
           {playerId});
 }
 
