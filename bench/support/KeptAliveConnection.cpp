@@ -20,9 +20,9 @@ std::string Lower(std::string text) {
   return text;
 }
 
-// The value of header `name` (lower case) in `head`, or empty.
-std::string HeaderValue(const std::string& head, const std::string& name) {
-  std::string lower = Lower(head);
+// The value of header `name` in `lower`, an answer's head in lower case,
+// or empty.
+std::string HeaderValue(const std::string& lower, const std::string& name) {
   std::size_t at = lower.find("\r\n" + name + ":");
   if (at == std::string::npos) return "";
   std::size_t start = lower.find_first_not_of(' ', at + name.size() + 3);
@@ -85,9 +85,10 @@ bool KeptAliveConnection::ReadAnswer(Answer& answer, bool& keepOpen) {
   std::string head = data.substr(0, headEnd);
   if (head.compare(0, 5, "HTTP/") != 0 || head.size() < 12) throw std::runtime_error("not an HTTP answer: " + head);
   answer.status = std::stoi(head.substr(9, 3));
-  std::string lengthText = HeaderValue(head, "content-length");
+  const std::string lower = Lower(head);
+  std::string lengthText = HeaderValue(lower, "content-length");
   std::size_t length = lengthText.empty() ? 0 : std::stoul(lengthText);
-  keepOpen = HeaderValue(head, "connection") != "close";
+  keepOpen = HeaderValue(lower, "connection") != "close";
   while (data.size() < headEnd + 4 + length) {
     if (!readMore()) throw std::runtime_error("the server ended the connection inside an answer");
   }
