@@ -8,7 +8,8 @@
 //
 // Without --db the backend runs on SQLite in a temporary folder (or
 // --folder); with it, on that PostgreSQL server (the bench creates and
-// drops its own databases there). The baseline is SQLite either way.
+// drops its own databases there). The baseline is SQLite either way; on
+// PostgreSQL the same upserts are also run on that server, for reference.
 // --server runs another build of tarmacrush-backend (an older one, to
 // compare side by side); --submits-only leaves out the board of a million.
 
@@ -24,6 +25,7 @@
 #include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -91,6 +93,47 @@ class RawUpserts {
  private:
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
+  long done_ = 0;
+  double spent_ = 0;
+};
+
+// The same upserts on a PostgreSQL server, each its own transaction, for
+// the backend on PostgreSQL: what one durable commit costs there.
+class RawPostgresUpserts {
+ public:
+  explicit RawPostgresUpserts(const std::string& location) : conn_(PQconnectdb(location.c_str())) {
+    if (PQstatus(conn_) != CONNECTION_OK) throw std::runtime_error(std::string("raw PostgreSQL: ") + PQerrorMessage(conn_));
+    Check(PQexec(conn_, "CREATE TABLE best (player BIGINT PRIMARY KEY, score BIGINT NOT NULL)"), PGRES_COMMAND_OK);
+    Check(PQprepare(conn_, "upsert",
+                    "INSERT INTO best (player, score) VALUES ($1, $2) ON CONFLICT (player) DO UPDATE "
+                    "SET score = excluded.score WHERE excluded.score > best.score",
+                    2, nullptr),
+          PGRES_COMMAND_OK);
+  }
+  ~RawPostgresUpserts() { PQfinish(conn_); }
+  RawPostgresUpserts(const RawPostgresUpserts&) = delete;
+  RawPostgresUpserts& operator=(const RawPostgresUpserts&) = delete;
+
+  void Run(double seconds) {
+    auto start = Clock::now();
+    while (Seconds(Clock::now() - start) < seconds) {
+      const std::string player = std::to_string(done_ % 1000), score = std::to_string(done_);
+      const char* values[] = {player.c_str(), score.c_str()};
+      Check(PQexecPrepared(conn_, "upsert", 2, values, nullptr, nullptr, 0), PGRES_COMMAND_OK);
+      ++done_;
+    }
+    spent_ += Seconds(Clock::now() - start);
+  }
+  double rate() const { return done_ / spent_; }
+
+ private:
+  void Check(PGresult* result, ExecStatusType expected) {
+    const bool ok = PQresultStatus(result) == expected;
+    PQclear(result);
+    if (!ok) throw std::runtime_error(std::string("raw PostgreSQL: ") + PQerrorMessage(conn_));
+  }
+
+  PGconn* conn_;
   long done_ = 0;
   double spent_ = 0;
 };
@@ -365,6 +408,13 @@ int main(int argc, char** argv) {
     std::printf("  both sides: %s\n", backend::storage::kSqliteSettings);
     {
       RawUpserts raw(args.folder + "/raw.db");
+      // On PostgreSQL, the same upserts there too, to show what its commits cost.
+      std::optional<BenchDatabase> rawPostgresDb;
+      std::optional<RawPostgresUpserts> rawPostgres;
+      if (!args.postgres.empty()) {
+        rawPostgresDb.emplace(args, "bench_raw");
+        rawPostgres.emplace(rawPostgresDb->location());
+      }
       BenchDatabase db(args, "bench_submits");
       Server server(args.server, db.location(), args.folder + "/submits-backend.log");
       // The raw upserts and one client's submits take turns, a slice each,
@@ -372,13 +422,16 @@ int main(int argc, char** argv) {
       Submitters one(server.port(), 1);
       for (int slice = 0; slice < kSlices; ++slice) {
         raw.Run(args.seconds / kSlices);
+        if (rawPostgres) rawPostgres->Run(args.seconds / kSlices);
         one.Run(args.seconds / kSlices);
       }
       std::printf("  raw SQLite single-row upserts:            %8.0f /s   (in %d slices, taking turns with 1 client)\n",
                   raw.rate(), kSlices);
+      if (rawPostgres) std::printf("  raw PostgreSQL single-row upserts:        %8.0f /s\n", rawPostgres->rate());
       auto report = [&](int clients, double rate) {
-        std::printf("  HTTP submits, %3d clients:                %8.0f /s   ratio %.2f\n", clients, rate,
-                    rate / raw.rate());
+        std::printf("  HTTP submits, %3d clients:                %8.0f /s   ratio %.2f", clients, rate, rate / raw.rate());
+        if (rawPostgres) std::printf("   (%.2f of raw PostgreSQL)", rate / rawPostgres->rate());
+        std::printf("\n");
         std::fflush(stdout);
       };
       report(1, one.rate());
