@@ -57,12 +57,31 @@ struct Args {
 
 // --- the baseline ----------------------------------------------------------
 
-// Single-row upserts, each its own transaction, on stock SQLite with the
-// server's own settings (page size, WAL, synced at every commit), so the
-// ratio compares like with like. Run in slices; the rate is over them all.
+// Single-row upserts, each its own transaction, run in slices; the rate is
+// over them all.
 class RawUpserts {
  public:
-  explicit RawUpserts(const std::string& path) {
+  virtual ~RawUpserts() = default;
+  void Run(double seconds) {
+    auto start = Clock::now();
+    for (; Seconds(Clock::now() - start) < seconds; ++done_) Upsert(done_ % 1000, done_);
+    spent_ += Seconds(Clock::now() - start);
+  }
+  double rate() const { return done_ / spent_; }
+
+ protected:
+  virtual void Upsert(long player, long score) = 0;
+
+ private:
+  long done_ = 0;
+  double spent_ = 0;
+};
+
+// On stock SQLite with the server's own settings (page size, WAL, synced
+// at every commit), so the ratio compares like with like.
+class RawSqliteUpserts final : public RawUpserts {
+ public:
+  explicit RawSqliteUpserts(const std::string& path) {
     sqlite3_open(path.c_str(), &db_);
     const std::string setup = std::string(backend::storage::kSqliteSettings) +
                               "CREATE TABLE best (player INTEGER PRIMARY KEY, score INTEGER NOT NULL)";
@@ -72,34 +91,28 @@ class RawUpserts {
                        "SET score = excluded.score WHERE excluded.score > best.score",
                        -1, &upsert_, nullptr);
   }
-  ~RawUpserts() {
+  ~RawSqliteUpserts() override {
     sqlite3_finalize(upsert_);
     sqlite3_close(db_);
   }
-
-  void Run(double seconds) {
-    auto start = Clock::now();
-    while (Seconds(Clock::now() - start) < seconds) {
-      sqlite3_bind_int64(upsert_, 1, done_ % 1000);
-      sqlite3_bind_int64(upsert_, 2, done_);
-      if (sqlite3_step(upsert_) != SQLITE_DONE) throw std::runtime_error("upsert failed");
-      sqlite3_reset(upsert_);
-      ++done_;
-    }
-    spent_ += Seconds(Clock::now() - start);
-  }
-  double rate() const { return done_ / spent_; }
+  RawSqliteUpserts(const RawSqliteUpserts&) = delete;
+  RawSqliteUpserts& operator=(const RawSqliteUpserts&) = delete;
 
  private:
+  void Upsert(long player, long score) override {
+    sqlite3_bind_int64(upsert_, 1, player);
+    sqlite3_bind_int64(upsert_, 2, score);
+    if (sqlite3_step(upsert_) != SQLITE_DONE) throw std::runtime_error("upsert failed");
+    sqlite3_reset(upsert_);
+  }
+
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
-  long done_ = 0;
-  double spent_ = 0;
 };
 
-// The same upserts on a PostgreSQL server, each its own transaction, for
-// the backend on PostgreSQL: what one durable commit costs there.
-class RawPostgresUpserts {
+// The same upserts on a PostgreSQL server, for the backend on PostgreSQL:
+// what one durable commit costs there.
+class RawPostgresUpserts final : public RawUpserts {
  public:
   explicit RawPostgresUpserts(const std::string& location) : conn_(PQconnectdb(location.c_str())) {
     if (PQstatus(conn_) != CONNECTION_OK) throw std::runtime_error(std::string("raw PostgreSQL: ") + PQerrorMessage(conn_));
@@ -110,23 +123,16 @@ class RawPostgresUpserts {
                     2, nullptr),
           PGRES_COMMAND_OK);
   }
-  ~RawPostgresUpserts() { PQfinish(conn_); }
+  ~RawPostgresUpserts() override { PQfinish(conn_); }
   RawPostgresUpserts(const RawPostgresUpserts&) = delete;
   RawPostgresUpserts& operator=(const RawPostgresUpserts&) = delete;
 
-  void Run(double seconds) {
-    auto start = Clock::now();
-    while (Seconds(Clock::now() - start) < seconds) {
-      const std::string player = std::to_string(done_ % 1000), score = std::to_string(done_);
-      const char* values[] = {player.c_str(), score.c_str()};
-      Check(PQexecPrepared(conn_, "upsert", 2, values, nullptr, nullptr, 0), PGRES_COMMAND_OK);
-      ++done_;
-    }
-    spent_ += Seconds(Clock::now() - start);
-  }
-  double rate() const { return done_ / spent_; }
-
  private:
+  void Upsert(long player, long score) override {
+    const std::string playerText = std::to_string(player), scoreText = std::to_string(score);
+    const char* values[] = {playerText.c_str(), scoreText.c_str()};
+    Check(PQexecPrepared(conn_, "upsert", 2, values, nullptr, nullptr, 0), PGRES_COMMAND_OK);
+  }
   void Check(PGresult* result, ExecStatusType expected) {
     const bool ok = PQresultStatus(result) == expected;
     PQclear(result);
@@ -134,8 +140,6 @@ class RawPostgresUpserts {
   }
 
   PGconn* conn_;
-  long done_ = 0;
-  double spent_ = 0;
 };
 
 // --- the server ------------------------------------------------------------
@@ -407,7 +411,7 @@ int main(int argc, char** argv) {
     std::printf("Durable submits (%s backend) against raw SQLite upserts, %.0f s each\n", engine, args.seconds);
     std::printf("  both sides: %s\n", backend::storage::kSqliteSettings);
     {
-      RawUpserts raw(args.folder + "/raw.db");
+      RawSqliteUpserts raw(args.folder + "/raw.db");
       // On PostgreSQL, the same upserts there too, to show what its commits cost.
       std::optional<BenchDatabase> rawPostgresDb;
       std::optional<RawPostgresUpserts> rawPostgres;

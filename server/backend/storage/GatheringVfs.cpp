@@ -2,10 +2,8 @@
 
 #include <sqlite3.h>
 
-#include <cstring>
 #include <mutex>
 #include <new>
-#include <stdexcept>
 #include <vector>
 
 namespace backend::storage {

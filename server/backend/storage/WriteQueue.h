@@ -13,9 +13,9 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
-#include <optional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <type_traits>
 #include <vector>

@@ -91,7 +91,7 @@ constexpr std::size_t kMostCells = 2 * kLevelShifts.size() + 1;
 // text per shape, made once per engine rather than once per score.
 const std::string& CellChangeSql(storage::Dialect dialect, std::size_t cells, std::size_t versionAt) {
   using Texts = std::array<std::array<std::string, kMostCells + 1>, kMostCells + 1>;
-  auto make = [](storage::Dialect dialect) {
+  auto make = [](storage::Dialect engine) {
     Texts texts;
     for (std::size_t n = 1; n <= kMostCells; ++n) {
       for (std::size_t version = 0; version <= n; ++version) {
@@ -100,14 +100,14 @@ const std::string& CellChangeSql(storage::Dialect dialect, std::size_t cells, st
         for (std::size_t i = 0; i < n; ++i) {
           sql += i ? ", " : "";
           if (i == version) {
-            sql += "($1, 0, " + std::to_string(storage::kPageVersionBucket) + ", " + NewPageVersion(dialect) + ")";
+            sql += "($1, 0, " + std::to_string(storage::kPageVersionBucket) + ", " + NewPageVersion(engine) + ")";
             continue;
           }
           sql += "($1, $" + std::to_string(param) + ", $" + std::to_string(param + 1) + ", $" +
                  std::to_string(param + 2) + ")";
           param += 3;
         }
-        texts[n][version] = sql + OnCellConflict(dialect);
+        texts[n][version] = sql + OnCellConflict(engine);
       }
     }
     return texts;

@@ -115,7 +115,6 @@ class TriggerSet {
   void Compare(const Proxy& a, const Proxy& b, const Rules& rules, Moment moment, std::vector<Pair>& out) const;
   static bool SurelyTouch(const Proxy& a, const Proxy& b);
 
-
   std::vector<Trigger> triggers_;
   std::unordered_map<Handle, size_t, HandleHash> places_;
   // Kept between steps so that a step allocates nothing.
