@@ -28,6 +28,18 @@ class SdlTest : public ::testing::Test {
     std::error_code ec;
     std::filesystem::remove_all(CacheHome(), ec);
   }
+  // Opens `window` hidden, `width` by `height` (the game's own size unless
+  // given), on SDL's software renderer.
+  static void OpenSoftwareWindow(engine::sdl::GameWindow& window, int width = engine::sdl::WindowOptions{}.width,
+                                 int height = engine::sdl::WindowOptions{}.height) {
+    engine::sdl::WindowOptions options;
+    options.width = width;
+    options.height = height;
+    options.hidden = true;
+    options.software = true;
+    std::string error;
+    ASSERT_TRUE(window.Open(options, error)) << error;
+  }
   static const std::string& CacheHome() {
     static const std::string folder =
         (std::filesystem::temp_directory_path() / ("tarmacrush-test-cache-" + std::to_string(getpid()))).string();
@@ -43,13 +55,7 @@ class SdlWindowTest : public SdlTest {
     engine::Resources::SetRoot(std::filesystem::path(TARMACRUSH_TEST_DATA) / "sdl");
     engine::Sprite::ClearCache();
     engine::Engine::Reset();
-    engine::sdl::WindowOptions options;
-    options.width = width;
-    options.height = height;
-    options.hidden = true;
-    options.software = true;
-    std::string error;
-    ASSERT_TRUE(window.Open(options, error)) << error;
+    ASSERT_NO_FATAL_FAILURE(OpenSoftwareWindow(window, width, height));
     renderer = std::make_unique<engine::sdl::FrameRenderer>(window.renderer());
   }
   void TearDown() override {

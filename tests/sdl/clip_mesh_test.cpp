@@ -110,11 +110,7 @@ class ClipMeshDrawTest : public SdlTest {};
 
 TEST_F(ClipMeshDrawTest, ClippedAndSplitHugeQuadDrawsLikeItsRectangleCopy) {
   sdl::GameWindow window;
-  sdl::WindowOptions options;
-  options.hidden = true;
-  options.software = true;
-  std::string error;
-  ASSERT_TRUE(window.Open(options, error)) << error;
+  ASSERT_NO_FATAL_FAILURE(OpenSoftwareWindow(window));
   SDL_Renderer* renderer = window.renderer();
 
   // Big blocks of colour, so the two ways of sampling only differ at edges;

@@ -21,11 +21,7 @@ class EventPumpTest : public SdlTest {
  protected:
   void SetUp() override {
     Engine::Reset();
-    sdl::WindowOptions options;
-    options.hidden = true;
-    options.software = true;
-    std::string error;
-    ASSERT_TRUE(window.Open(options, error)) << error;
+    ASSERT_NO_FATAL_FAILURE(OpenSoftwareWindow(window));
     ASSERT_EQ(Screen::width(), 540);
     ASSERT_EQ(Screen::height(), 960);
     pump.emplace(window.window());

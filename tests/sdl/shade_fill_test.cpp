@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "SdlEnvironment.h"
@@ -16,13 +15,7 @@ using namespace engine;
 class ShadeFillTest : public SdlTest {
  protected:
   void SetUp() override {
-    sdl::WindowOptions options;
-    options.hidden = true;
-    options.software = true;
-    options.width = 64;
-    options.height = 48;
-    std::string error;
-    ASSERT_TRUE(window.Open(options, error)) << error;
+    ASSERT_NO_FATAL_FAILURE(OpenSoftwareWindow(window, 64, 48));
     renderer = window.renderer();
   }
   // A background of every grey and colour step, so rounding shows.

@@ -25,11 +25,7 @@ class TextureCacheTest : public SdlTest {
   void SetUp() override {
     Engine::Reset();
     UseAssets(fs::path(TARMACRUSH_TEST_DATA) / "sdl");
-    sdl::WindowOptions options;
-    options.hidden = true;
-    options.software = true;
-    std::string error;
-    ASSERT_TRUE(window.Open(options, error)) << error;
+    ASSERT_NO_FATAL_FAILURE(OpenSoftwareWindow(window));
     cache.emplace(window.renderer());
   }
   void TearDown() override {

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "SdlEnvironment.h"
@@ -21,13 +20,7 @@ constexpr int kWidth = 64, kHeight = 48;
 class TurnedPicturesTest : public SdlTest {
  protected:
   void SetUp() override {
-    sdl::WindowOptions options;
-    options.hidden = true;
-    options.software = true;
-    options.width = kWidth;
-    options.height = kHeight;
-    std::string error;
-    ASSERT_TRUE(window.Open(options, error)) << error;
+    ASSERT_NO_FATAL_FAILURE(OpenSoftwareWindow(window, kWidth, kHeight));
     renderer = window.renderer();
     // A picture with soft edges and a see-through corner, so blending shows.
     std::vector<uint32_t> argb(16 * 16);
