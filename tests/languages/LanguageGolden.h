@@ -33,14 +33,8 @@ class GoldenScreenTest : public SdlTest {
 
   // Opens the hidden window; call after the game has booted.
   void OpenWindow() {
-    engine::sdl::WindowOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.hidden = true;
-    options.software = true;
-    std::string error;
     window_ = std::make_unique<engine::sdl::GameWindow>();
-    ASSERT_TRUE(window_->Open(options, error)) << error;
+    ASSERT_NO_FATAL_FAILURE(OpenSoftwareWindow(*window_, kWidth, kHeight));
     engine::Screen::SetSize(kWidth, kHeight);
     renderer_ = std::make_unique<engine::sdl::FrameRenderer>(window_->renderer());
   }
